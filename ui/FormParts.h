@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/StyledLabel.h"
+
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QFont;
+class QPushButton;
+class QWidget;
+class RoundShape;
+class PickList;
+
+// Small makers for the window's elements: each names the element, places it and gives it its font.
+namespace FormParts {
+
+QFont font(int pixels, bool bold);
+QWidget* panel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour);
+RoundShape* shape(QWidget* parent, const QString& name, const QRect& place, const QColor& fill, const QColor& outline);
+StyledLabel* label(QWidget* parent, const QString& name, const QRect& place, const QString& text, const QFont& font,
+                   const LabelLook& look);
+QPushButton* button(QWidget* parent, const QString& name, const QRect& place, const QString& caption, const QFont& font);
+PickList* pickList(QWidget* parent, const QString& name, const QRect& place, const QFont& font);
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QRect& place, const QString& caption);
+
+} // namespace FormParts

@@ -1,0 +1,70 @@
+#include "FormParts.h"
+#include "Looks.h"
+#include "MainFormView.h"
+#include "platform/ImageList.h"
+#include "platform/PageControl.h"
+#include "platform/TickTimer.h"
+
+#include <QPushButton>
+#include <QTabBar>
+
+using namespace FormParts;
+
+namespace {
+
+QWidget* addPage(PageControl* pages, const QString& name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    pages->addTab(page, caption);
+    return page;
+}
+
+void buildPages(MainFormView& v, QWidget* form)
+{
+    v.PageControl1 = new PageControl(form);
+    v.PageControl1->setObjectName("PageControl1");
+    // Five pixels wider than the window: the control's right edge is cut off.
+    v.PageControl1->setGeometry(0, 0, 574, 423);
+    v.PageControl1->tabBar()->setFont(font(13, true));
+    buildLearnPage(v, addPage(v.PageControl1, "Learn", "Learn"));
+    buildResultPage(v, addPage(v.PageControl1, "TabSheet1", "Result"));
+    buildSettingsPage(v, addPage(v.PageControl1, "Settings", "Settings"));
+    QWidget* matrix = addPage(v.PageControl1, "TabSheet2", "Multiplication Matrix");
+    QWidget* tables = addPage(v.PageControl1, "TabSheet3", "Numbrook");
+    buildReferencePages(v, matrix, tables);
+    buildAboutPage(v, addPage(v.PageControl1, "About", "About"));
+}
+
+void buildCommandButtons(MainFormView& v, QWidget* form)
+{
+    v.Button14 = button(form, "Button14", {12, 429, 187, 50}, "Start Test", font(29, true));
+    QPalette green = v.Button14->palette();
+    green.setColor(QPalette::ButtonText, Looks::Green);
+    v.Button14->setPalette(green);
+    v.Button15 = button(form, "Button15", {200, 429, 75, 50}, "Stop", font(16, true));
+    v.Button15->setEnabled(false);
+    v.Button13 = button(form, "Button13", {276, 429, 79, 50}, "Clear All", font(16, true));
+    v.Button16 = button(form, "Button16", {361, 429, 198, 50}, "Exit", font(29, true));
+}
+
+} // namespace
+
+void buildMainForm(MainFormView& v, QWidget* form)
+{
+    form->setObjectName("MainForm");
+    form->setFixedSize(569, 485);
+    form->setFont(font(11, false));
+    QPalette colours = form->palette();
+    colours.setColor(QPalette::Window, Looks::LightGreen);
+    form->setPalette(colours);
+
+    v.ImageList1 = new ImageList("ImageList1",
+                                 {":/pictures/smile.svg", ":/pictures/sad.svg", ":/pictures/penguin.svg",
+                                  ":/pictures/devil.svg", ":/pictures/sleep.svg"},
+                                 form);
+    v.Timer1 = new TickTimer("Timer1", false, form);
+    v.Timer2 = new TickTimer("Timer2", true, form);
+    buildPages(v, form);
+    buildCommandButtons(v, form);
+}

@@ -1,0 +1,171 @@
+#include "MainUnit.h"
+
+#include "Looks.h"
+#include "StatusLines.h"
+#include "BuildInfo.h"
+#include "platform/KeyPreview.h"
+#include "platform/PageControl.h"
+#include "platform/PickList.h"
+#include "platform/RadioGroup.h"
+#include "platform/ReportList.h"
+#include "platform/StringGrid.h"
+#include "platform/StyledLabel.h"
+#include "platform/TickTimer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+
+QStringList numbers(int first, int last, int width = 0)
+{
+    QStringList texts;
+    for (int n = first; n <= last; ++n)
+        texts.append(QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')));
+    return texts;
+}
+
+} // namespace
+
+TMainForm::TMainForm(quiz::QuizEngine::SeedSource seeds, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+    , engine_(std::move(seeds))
+{
+    buildMainForm(*this, this);
+    wireEvents();
+    FormCreate();
+}
+
+void TMainForm::wireEvents()
+{
+    for (QPushButton* key : Keypad)
+        connect(key, &QPushButton::clicked, this, [this, key] { Button13Click(key); });
+    connect(Button13, &QPushButton::clicked, this, &TMainForm::ClearList1Click);
+    connect(ClearList1, &QAction::triggered, this, &TMainForm::ClearList1Click);
+    connect(Button14, &QPushButton::clicked, this, &TMainForm::Button14Click);
+    connect(Button15, &QPushButton::clicked, this, &TMainForm::Button15Click);
+    connect(Button16, &QPushButton::clicked, this, &TMainForm::Button16Click);
+    connect(ComboNumber, &RadioGroup::clicked, this, &TMainForm::ComboNumberClick);
+    for (PickList* list : {ComboRangeTablefrom, ComboRangeTable, ComboSelect, ComboSelect2, ComboNumberTests,
+                           ComboTestH, ComboTestM, ComboTestS})
+        connect(list, &PickList::changedByUser, this, &TMainForm::ComboRangeTableChange);
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3})
+        connect(box, &QCheckBox::clicked, this, &TMainForm::ComboRangeTableChange);
+    connect(PageControl1, &PageControl::changedByUser, this, &TMainForm::PageControl1Change);
+    connect(Timer1, &TickTimer::timeout, this, &TMainForm::Timer1Timer);
+    connect(Timer2, &TickTimer::timeout, this, &TMainForm::Timer2Timer);
+
+    keyPreview_ = new KeyPreview(
+        this, [this](int& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); },
+        [this](QChar& character) { FormKeyPress(character); });
+    keyPreview_->attach();
+}
+
+void TMainForm::FormCreate()
+{
+    QStringList parts;
+    for (int number : BuildInfo::VersionNumbers)
+        parts.append(QString::number(number));
+    const QString version = parts.join('.');
+    setWindowTitle(QStringLiteral("Numbrook ") + version + " " + BuildInfo::Edition);
+    Label27->setText("Version: " + version + " " + BuildInfo::Edition);
+    Label27->adjustSize();
+
+    StringGrid1->setCells([](int col, int row) { return QString::number((col + 1) * (row + 1)); });
+    StringGrid2->setCells([](int col, int row) {
+        return QString::number(col + 1) + " x " + QString::number(row + 1) + " = " + QString::number((col + 1) * (row + 1));
+    });
+
+    engine_.reseed();
+    const QStringList factors = numbers(0, 20);
+    for (PickList* list : {ComboRangeTable, ComboRangeTablefrom, ComboSelect, ComboSelect2})
+        list->setItems(factors);
+    ComboRangeTable->setItemIndex(12);
+    ComboRangeTablefrom->setItemIndex(0);
+    ComboSelect->setItemIndex(12);
+    ComboSelect2->setItemIndex(12);
+    ComboTestH->setItems(numbers(0, 10, 2));
+    ComboTestM->setItems(numbers(0, 59, 2));
+    ComboTestS->setItems(numbers(0, 59, 2));
+    ComboTestH->setItemIndex(0);
+    ComboTestM->setItemIndex(5);
+    ComboTestS->setItemIndex(0);
+    ComboNumberTests->setItems(numbers(2, 100));
+    ComboNumberTests->setItemIndex(18);
+    ComboNumber->setItemIndex(0);
+
+    Edit1->clear();
+    Edit2->clear();
+    engine_.forgetMissed();
+    PrepareTest();
+    ShowIdleTestTime();
+    ShowSummary();
+}
+
+quiz::TestSettings TMainForm::CurrentSettings() const
+{
+    quiz::TestSettings settings;
+    settings.count = ComboNumberTests->currentText().toInt();
+    settings.rangeTo = ComboRangeTable->currentText().toInt();
+    settings.rangeFrom = ComboRangeTablefrom->currentText().toInt();
+    settings.serialFactor = ComboSelect->currentIndex();
+    settings.randomFactor = ComboSelect2->currentIndex();
+    settings.selection = ComboNumber->itemIndex();
+    settings.hours = ComboTestH->currentIndex();
+    settings.minutes = ComboTestM->currentIndex();
+    settings.seconds = ComboTestS->currentIndex();
+    return settings;
+}
+
+QString TMainForm::PlannedTime() const
+{
+    return PlannedTimeLine(ComboTestH->currentText(), ComboTestM->currentText(), ComboTestS->currentText());
+}
+
+void TMainForm::PrepareTest()
+{
+    Timer1->setEnabled(false);
+    engine_.prepareTest(CurrentSettings());
+    const quiz::QuizState& s = engine_.state();
+    Edit1->setText(QuestionDisplay::IdleQuestion);
+    Edit2->setText(QuestionDisplay::IdleAnswer);
+    Label2->setText(TestKindLine(ComboNumber->itemIndex(), ComboSelect->currentText(), ComboSelect2->currentText()));
+    Button12->setEnabled(false);
+    Label12->setText(PlannedTime());
+    const bool fromMissed = ComboNumber->itemIndex() == 3 && !s.ArrayForgetTable.empty();
+    const QString total = fromMissed ? QString::number(s.ArrayTable.size()) : ComboNumberTests->currentText();
+    Label4->setText(CountLine(total, s.ActLengthTable - s.ActMultiplication));
+    Label7->setText(ScoreLine(s.Correct, s.inCorrect));
+    Label5->setText(CountdownLine::Idle);
+    Label5->setLook(Looks::Idle);
+}
+
+void TMainForm::ShowQuestion()
+{
+    const quiz::TMulTable& question = engine_.currentQuestion();
+    Edit1->setText(QuestionText(question.X, question.Y));
+    Edit2->clear();
+}
+
+void TMainForm::ShowSummary()
+{
+    Label24->setText(SummaryLine(engine_.progress()));
+}
+
+void TMainForm::ShowIdleTestTime()
+{
+    Label23->setText(PlannedTime());
+    Label23->setLook(Looks::Idle);
+}
+
+bool TMainForm::LearnPageShowing() const
+{
+    return PageControl1->currentIndex() == 0;
+}
+
+void TMainForm::Button16Click()
+{
+    close();
+}

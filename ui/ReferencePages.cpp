@@ -1,0 +1,28 @@
+#include "FormParts.h"
+#include "MainFormView.h"
+#include "platform/StringGrid.h"
+
+#include <QHeaderView>
+
+using namespace FormParts;
+
+namespace {
+
+StringGrid* grid(QWidget* page, const QString& name, bool fixedCells, int columnWidth)
+{
+    auto* made = new StringGrid(name, 20, 20, fixedCells, page);
+    made->setGeometry(0, 0, 566, 383);
+    made->setFont(font(13, true));
+    made->setFrameShape(QFrame::NoFrame);
+    made->horizontalHeader()->setDefaultSectionSize(columnWidth);
+    made->verticalHeader()->setDefaultSectionSize(24);
+    return made;
+}
+
+} // namespace
+
+void buildReferencePages(MainFormView& v, QWidget* matrixPage, QWidget* tablesPage)
+{
+    v.StringGrid1 = grid(matrixPage, "StringGrid1", true, 40);
+    v.StringGrid2 = grid(tablesPage, "StringGrid2", false, 100);
+}

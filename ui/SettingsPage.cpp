@@ -1,0 +1,93 @@
+#include "FormParts.h"
+#include "Looks.h"
+#include "MainFormView.h"
+#include "platform/PickList.h"
+#include "platform/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+using namespace FormParts;
+
+namespace {
+
+const LabelLook BlackText{Looks::LightGreen, Looks::Black, true};
+
+QGroupBox* groupBox(QWidget* page, const QString& name, const QString& title, const QRect& place)
+{
+    auto* box = new QGroupBox(title, page);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setFont(font(11, true));
+    box->setAutoFillBackground(true);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Window, Looks::LightGreen);
+    box->setPalette(colours);
+    return box;
+}
+
+void buildRange(MainFormView& v, QWidget* page)
+{
+    QGroupBox* range = groupBox(page, "GroupBox2", " Range Table ", {102, 43, 198, 50});
+    label(range, "Label26", {9, 25, 24, 13}, "From", font(11, false), BlackText);
+    v.ComboRangeTablefrom = pickList(range, "ComboRangeTablefrom", {44, 22, 50, 21}, font(11, true));
+    label(range, "Label1", {100, 25, 14, 13}, "To", font(11, false), BlackText);
+    v.ComboRangeTable = pickList(range, "ComboRangeTable", {115, 22, 50, 21}, font(11, true));
+
+    QGroupBox* count = groupBox(page, "GroupBox3", " Number of Tests ", {306, 43, 147, 50});
+    v.ComboNumberTests = pickList(count, "ComboNumberTests", {26, 21, 92, 21}, font(11, true));
+}
+
+void buildSelection(MainFormView& v, QWidget* page)
+{
+    v.ComboNumber = new RadioGroup(" Test Selection ",
+                                   {"Random Number x Random Number", "Selected Number x Serial Number",
+                                    "Selected Number x Random Number", "From Incorrect Answers"},
+                                   page);
+    v.ComboNumber->setObjectName("ComboNumber");
+    v.ComboNumber->setGeometry(102, 99, 351, 126);
+    v.ComboNumber->setFont(font(11, true));
+
+    // The chosen numbers sit beside the items "Selected Number x ..." they belong to.
+    QWidget* panel7 = panel(page, "Panel7", {334, 141, 111, 57}, Looks::LightGreen);
+    v.ComboSelect = pickList(panel7, "ComboSelect", {2, 3, 42, 21}, font(11, true));
+    label(panel7, "Label9", {49, 8, 55, 16}, "x 1,2,3...", font(13, true), BlackText);
+    v.ComboSelect2 = pickList(panel7, "ComboSelect2", {2, 30, 42, 21}, font(11, true));
+    label(panel7, "Label19", {49, 35, 52, 16}, "x ?,?,?...", font(13, true), BlackText);
+}
+
+void buildTimeLimit(MainFormView& v, QWidget* page)
+{
+    QGroupBox* time = groupBox(page, "GroupBox1", " Test Time ", {102, 233, 198, 100});
+    label(time, "Label20", {9, 19, 23, 13}, "Hour", font(11, false), BlackText);
+    label(time, "Label21", {72, 19, 37, 13}, "Minutes", font(11, false), BlackText);
+    label(time, "Label22", {135, 19, 40, 13}, "Seconds", font(11, false), BlackText);
+    v.ComboTestH = pickList(time, "ComboTestH", {9, 38, 42, 21}, font(11, true));
+    label(time, "Label11", {52, 38, 21, 16}, "  :  ", font(13, true), BlackText);
+    v.ComboTestM = pickList(time, "ComboTestM", {72, 38, 42, 21}, font(11, true));
+    label(time, "Label10", {115, 39, 21, 16}, "  :  ", font(13, true), BlackText);
+    v.ComboTestS = pickList(time, "ComboTestS", {135, 38, 42, 21}, font(11, true));
+    v.CheckBox3 = checkBox(time, "CheckBox3", {10, 65, 168, 28}, " Stop After Exceeding Test   Of Time");
+    v.CheckBox3->setChecked(true);
+}
+
+void buildLogOptions(MainFormView& v, QWidget* page)
+{
+    QWidget* panel6 = panel(page, "Panel6", {306, 239, 147, 94}, Looks::LightGreen);
+    v.CheckBox1 = checkBox(panel6, "CheckBox1", {4, 21, 134, 17}, "Show Correct Value");
+    v.CheckBox2 = checkBox(panel6, "CheckBox2", {4, 54, 134, 17}, "Clear Result IF New");
+    v.CheckBox1->setChecked(true);
+    for (QCheckBox* textFirst : {v.CheckBox1, v.CheckBox2})
+        textFirst->setLayoutDirection(Qt::RightToLeft);
+}
+
+} // namespace
+
+void buildSettingsPage(MainFormView& v, QWidget* page)
+{
+    shape(page, "Shape3", {8, 12, 547, 360}, Looks::LightGreen, Looks::LightGreen);
+    buildRange(v, page);
+    buildSelection(v, page);
+    buildTimeLimit(v, page);
+    buildLogOptions(v, page);
+}

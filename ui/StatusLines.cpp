@@ -1,0 +1,120 @@
+#include "StatusLines.h"
+
+#include "QuizEngine.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+
+QString twoDigits(std::int64_t value)
+{
+    return value < 10 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
+}
+
+// The regional long time format says hours, minutes and seconds, and often the time zone too,
+// which a clock on a child's screen does not want.
+QString longTimeWithoutZone(const QLocale& locale)
+{
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't')
+            kept += c;
+    }
+    return kept.trimmed();
+}
+
+} // namespace
+
+QString DurationText(std::int64_t seconds)
+{
+    const std::int64_t hours = seconds / 3600;
+    const std::int64_t minutes = (seconds - hours * 3600) / 60;
+    const std::int64_t rest = seconds - hours * 3600 - minutes * 60;
+    return twoDigits(hours) + " : " + twoDigits(minutes) + " : " + twoDigits(rest);
+}
+
+QString TestKindLine(int selection, const QString& serialFactor, const QString& randomFactor)
+{
+    QString description;
+    switch (selection) {
+    case 0:
+        description = QStringLiteral("Random Number x Random Number");
+        break;
+    case 1:
+        description = "[ " + serialFactor + "] Selected Number x Serial Number";
+        break;
+    case 2:
+        description = "[ " + randomFactor + "] Selected Number x Random Number";
+        break;
+    default:
+        description = QStringLiteral("From Incorrect Answers");
+        break;
+    }
+    return "Test: " + description;
+}
+
+QString CountLine(const QString& total, std::int64_t left)
+{
+    return "Number of Tests / Left: [ " + total + " / " + QString::number(left) + " ]";
+}
+
+QString ScoreLine(std::int32_t correct, std::int32_t incorrect)
+{
+    return "Correct / Incorrect: [ " + QString::number(correct) + " / " + QString::number(incorrect) + " ]";
+}
+
+QString PlannedTimeLine(const QString& hours, const QString& minutes, const QString& seconds)
+{
+    return "Test Time: " + hours + " : " + minutes + " : " + seconds;
+}
+
+QString SummaryLine(const quiz::Progress& p)
+{
+    return "Total/Current/Left: " + QString::number(p.total) + "/" + QString::number(p.current) + "/"
+           + QString::number(p.left) + " | Correct/Incorrect: " + QString::number(p.correct) + "/"
+           + QString::number(p.incorrect);
+}
+
+QString QuestionText(std::int32_t x, std::int32_t y)
+{
+    return QString::number(x) + " x " + QString::number(y) + " =";
+}
+
+QString AnswerText(std::int32_t x, std::int32_t y, std::int32_t answer)
+{
+    return QuestionText(x, y) + " " + QString::number(answer);
+}
+
+QString CountdownLine::left(std::int64_t seconds)
+{
+    return "Left: " + DurationText(seconds);
+}
+
+QString CountdownLine::exceeded(std::int64_t seconds)
+{
+    return "Exceeded by: " + DurationText(seconds);
+}
+
+QString TestTimeLine::running(const QString& plannedTime, const QString& countdown)
+{
+    return plannedTime + " / " + countdown;
+}
+
+QString ClockText(const QTime& time, const QLocale& locale)
+{
+    return locale.toString(time, longTimeWithoutZone(locale));
+}
+
+QString HeaderDateTime(const QDateTime& moment, const QLocale& locale)
+{
+    const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
+    const QTime time = moment.time();
+    if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
+        return date;
+    return date + " " + ClockText(time, locale);
+}

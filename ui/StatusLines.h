@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QDateTime;
+class QLocale;
+class QTime;
+
+namespace quiz {
+struct Progress;
+}
+
+// The texts of the status lines and the result log, composed from plain values.
+// Each is one function named after the line it makes.
+
+QString DurationText(std::int64_t seconds);
+QString TestKindLine(int selection, const QString& serialFactor, const QString& randomFactor);
+QString CountLine(const QString& total, std::int64_t left);
+QString ScoreLine(std::int32_t correct, std::int32_t incorrect);
+QString PlannedTimeLine(const QString& hours, const QString& minutes, const QString& seconds);
+QString SummaryLine(const quiz::Progress& progress);
+QString QuestionText(std::int32_t x, std::int32_t y);
+QString AnswerText(std::int32_t x, std::int32_t y, std::int32_t answer);
+
+namespace CountdownLine {
+inline const QString Idle = QStringLiteral("Press Start");
+QString left(std::int64_t seconds);
+QString exceeded(std::int64_t seconds);
+} // namespace CountdownLine
+
+namespace TestTimeLine {
+QString running(const QString& plannedTime, const QString& countdown);
+} // namespace TestTimeLine
+
+namespace QuestionDisplay {
+inline const QString IdleQuestion = QStringLiteral("A x B =");
+inline const QString IdleAnswer = QStringLiteral("C");
+} // namespace QuestionDisplay
+
+// Times of day and dates in the user's regional formats.
+QString ClockText(const QTime& time, const QLocale& locale);
+QString HeaderDateTime(const QDateTime& moment, const QLocale& locale);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The program's one seam for message boxes. The real box is modal, and the window's timers keep
+// ticking while it is open. A test installs an answerer instead and is handed the text.
+namespace MessageBox {
+
+enum class Kind { Information, Error };
+using Answerer = std::function<void(Kind, const QString&)>;
+
+void show(QWidget* parent, Kind kind, const QString& text);
+void answerWith(Answerer answerer);
+
+} // namespace MessageBox

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A rounded rectangle with a fill and an outline colour; it only decorates and takes no input.
+class RoundShape : public QWidget {
+    Q_OBJECT
+public:
+    RoundShape(const QString& name, QColor fill, QColor outline, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+    QColor outline_;
+};

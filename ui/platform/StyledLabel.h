@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+// How a line looks: its background colour, its font colour, and whether it is transparent
+// (paints no background, so whatever lies behind shows through).
+struct LabelLook {
+    QColor background;
+    QColor font;
+    bool transparent = true;
+
+    friend bool operator==(const LabelLook&, const LabelLook&) = default;
+};
+
+// A text label whose look is three explicit values that can be set and read back.
+class StyledLabel : public QLabel {
+    Q_OBJECT
+public:
+    StyledLabel(const QString& name, const LabelLook& look, QWidget* parent);
+
+    const LabelLook& look() const { return look_; }
+    void setLook(const LabelLook& look);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    LabelLook look_;
+};

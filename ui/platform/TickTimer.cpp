@@ -1,0 +1,20 @@
+#include "TickTimer.h"
+
+TickTimer::TickTimer(const QString& name, bool enabled, QObject* parent)
+    : QObject(parent)
+{
+    setObjectName(name);
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &TickTimer::fire);
+    setEnabled(enabled);
+}
+
+void TickTimer::setEnabled(bool enabled)
+{
+    if (enabled == timer_.isActive())
+        return;
+    if (enabled)
+        timer_.start();
+    else
+        timer_.stop();
+}

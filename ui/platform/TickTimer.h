@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// A one-second timer switched by an enabled state. Switching it on starts a fresh period, so the
+// first tick comes a whole second later; switching it to the state it has changes nothing.
+// fire() delivers one tick at once, which is how tests drive time.
+class TickTimer : public QObject {
+    Q_OBJECT
+public:
+    TickTimer(const QString& name, bool enabled, QObject* parent);
+
+    bool isEnabled() const { return timer_.isActive(); }
+    void setEnabled(bool enabled);
+    void fire() { emit timeout(); }
+
+signals:
+    void timeout();
+
+private:
+    QTimer timer_;
+};
