@@ -78,6 +78,8 @@ ReportList::ReportList(const QString& name, const QStringList& headers, const Im
 
 void ReportList::bringIntoView(int row)
 {
+    // A row just appended is not laid out yet, and the scroll range does not reach it.
+    executeDelayedItemsLayout();
     const int top = rowViewportPosition(row);
     const bool partlyVisible = top + rowHeight(row) > 0 && top < viewport()->height();
     if (!partlyVisible)

@@ -2,19 +2,20 @@
 
 TickTimer::TickTimer(const QString& name, bool enabled, QObject* parent)
     : QObject(parent)
+    , timer_(new QTimer(this))
 {
     setObjectName(name);
-    timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, &TickTimer::fire);
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &TickTimer::fire);
     setEnabled(enabled);
 }
 
 void TickTimer::setEnabled(bool enabled)
 {
-    if (enabled == timer_.isActive())
+    if (enabled == timer_->isActive())
         return;
     if (enabled)
-        timer_.start();
+        timer_->start();
     else
-        timer_.stop();
+        timer_->stop();
 }

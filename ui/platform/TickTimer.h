@@ -11,7 +11,7 @@ class TickTimer : public QObject {
 public:
     TickTimer(const QString& name, bool enabled, QObject* parent);
 
-    bool isEnabled() const { return timer_.isActive(); }
+    bool isEnabled() const { return timer_->isActive(); }
     void setEnabled(bool enabled);
     void fire() { emit timeout(); }
 
@@ -19,5 +19,5 @@ signals:
     void timeout();
 
 private:
-    QTimer timer_;
+    QTimer* timer_;
 };
