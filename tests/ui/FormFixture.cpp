@@ -1,8 +1,29 @@
 #include "FormFixture.h"
 
+#include "platform/PageControl.h"
+#include "platform/PickList.h"
+#include "platform/RadioGroup.h"
+#include "platform/TickTimer.h"
+
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+
+FormFixture::FormFixture()
+{
+    MessageBox::answerWith([this](MessageBox::Kind, const QString& text) {
+        messages.append(text);
+        if (whileMessageShows)
+            whileMessageShows();
+    });
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        qWarning("the window did not become active");
+}
 
 QString FormFixture::text(const char* name) const
 {
@@ -14,4 +35,53 @@ QString FormFixture::text(const char* name) const
     if (auto* list = qobject_cast<QComboBox*>(element))
         return list->currentText();
     qFatal("%s has no text", name);
+}
+
+void FormFixture::typeText(const QString& keys)
+{
+    for (QChar key : keys)
+        QTest::keyClick(form.windowHandle(), key.toLatin1());
+}
+
+void FormFixture::pick(const char* list, int index)
+{
+    auto* combo = get<PickList>(list);
+    combo->setCurrentIndex(index); // as the learner's pick: the list reports it
+}
+
+void FormFixture::pickSelection(int index)
+{
+    QTest::mouseClick(get<RadioGroup>("ComboNumber")->item(index), Qt::LeftButton);
+}
+
+void FormFixture::tickBox(const char* name)
+{
+    get<QCheckBox>(name)->click();
+}
+
+void FormFixture::askOnly(int x, int y, int count)
+{
+    pickSelection(2);
+    pick("ComboSelect2", x);
+    pick("ComboRangeTablefrom", y);
+    pick("ComboRangeTable", y);
+    pick("ComboNumberTests", count - 2);
+}
+
+void FormFixture::tick(int times)
+{
+    auto* clock = get<TickTimer>("Timer1");
+    for (int i = 0; i < times; ++i)
+        clock->fire();
+}
+
+void FormFixture::showPageByUser(int index)
+{
+    QTabBar* tabs = get<PageControl>("PageControl1")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+int FormFixture::page() const
+{
+    return get<PageControl>("PageControl1")->currentIndex();
 }

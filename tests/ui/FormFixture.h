@@ -2,24 +2,23 @@
 
 #include "MainUnit.h"
 #include "platform/MessageBox.h"
+#include "platform/ReportList.h"
 
 #include <QPushButton>
 #include <QtTest>
 
-// The real window, shown and active on the offscreen screen, with a fixed random seed and its
-// message boxes answered by the test. Finds elements by their given names.
-struct FormFixture {
-    TMainForm form{[] { return 12345u; }};
-    QStringList messages;
+#include <functional>
 
-    FormFixture()
-    {
-        MessageBox::answerWith([this](MessageBox::Kind, const QString& text) { messages.append(text); });
-        form.show();
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form))
-            qWarning("the window did not become active");
-    }
+// The real window, shown and active on the offscreen screen, with a counted, fixed random seed
+// and its message boxes answered by the test. Finds elements by their given names and acts on
+// them as a learner would: clicks, keys of the real keyboard path, settings picked in the lists.
+struct FormFixture {
+    int preparations = 0; // seeds taken: one at start-up, then one for each preparation
+    TMainForm form{[this] { return 12345u + static_cast<unsigned>(preparations++); }};
+    QStringList messages;
+    std::function<void()> whileMessageShows; // what happens while a message box is open
+
+    FormFixture();
     ~FormFixture() { MessageBox::answerWith({}); }
 
     template <typename T = QWidget>
@@ -36,5 +35,22 @@ struct FormFixture {
     {
         QTest::keyClick(form.windowHandle(), Qt::Key(key), modifiers);
     }
+    void typeText(const QString& keys); // digits and "." typed one by one
     const quiz::QuizState& state() const { return form.engine().state(); }
+
+    // Settings, picked by the learner: each pick drops a running test.
+    void pick(const char* list, int index);
+    void pickSelection(int index);
+    void tickBox(const char* name);
+    // Every question of the next test is x times y: the second chosen number times a range of one.
+    void askOnly(int x, int y, int count);
+
+    void startTest() { click("Button14"); }
+    void tick(int times = 1);
+    void showPageByUser(int index);
+    int page() const;
+    const ReportModel& log() const { return get<ReportList>("ListView1")->rows(); }
+    int rowCount() const { return log().rowCount(); }
+    const ReportRow& row(int index) const { return log().row(index); }
+    QWidget* focus() const { return form.focusWidget(); }
 };

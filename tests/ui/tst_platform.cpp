@@ -175,13 +175,15 @@ void PlatformTest::timerStartsAFreshPeriodOnlyWhenSwitchedOn()
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(!clock.isEnabled());
     clock.setEnabled(true);
-    const int period = timer->timerId();
+    QTest::qWait(150);
+    const int remaining = timer->remainingTime();
+    QVERIFY(remaining < 930);
     clock.setEnabled(true); // already on: the running period goes on
-    QCOMPARE(timer->timerId(), period);
+    QVERIFY(timer->remainingTime() <= remaining);
     clock.setEnabled(false);
     clock.setEnabled(true);
     QVERIFY(clock.isEnabled());
-    QVERIFY(timer->remainingTime() > 900);
+    QVERIFY(timer->remainingTime() > 930);
 
     QSignalSpy ticks(&clock, &TickTimer::timeout);
     clock.fire();

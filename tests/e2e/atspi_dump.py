@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+# Prints what the Numbrook window shows, read through the accessibility bus (AT-SPI) as a screen
+# reader reads it: one accessible object a line, depth first, tab-separated:
+#   role  name  description  text  showing|hidden  [row,column for a table cell]
+# "showing" means the object and every object above it have the state SHOWING (Qt marks the
+# cells and list items of a page that is not shown as SHOWING too).
+# Tabs, newlines and backslashes inside the fields are written as \t, \n and \\.
+# Run with Debian's /usr/bin/python3 (python3-pyatspi). Usage: atspi_dump.py [TITLE] [SECONDS]
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TITLE = sys.argv[1] if len(sys.argv) > 1 else "Numbrook 1.3.1.1 Free"
+WAIT = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
+
+
+def children(obj):
+    try:
+        return [obj.get_child_at_index(i) for i in range(obj.get_child_count())]
+    except GLib.Error:
+        return []
+
+
+# The window with the title, from any application on the bus; None when there is none.
+def find_window():
+    desktop = Atspi.get_desktop(0)
+    desktop.clear_cache()
+    for app in children(desktop):
+        for window in children(app) if app else []:
+            if window and window.get_name() == TITLE:
+                return window
+    return None
+
+
+def field(value):
+    value = value or ""
+    return value.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
+
+
+def text_of(obj):
+    if "Text" not in obj.get_interfaces():
+        return ""
+    return obj.get_text(0, -1)
+
+
+# "row,column" of a cell of a table, from the table's own index of its children.
+def cell_place(obj, parent):
+    if parent is None or "Table" not in parent.get_interfaces():
+        return None
+    index = obj.get_index_in_parent()
+    return f"{parent.get_row_at_index(index)},{parent.get_column_at_index(index)}"
+
+
+def dump(obj, parent=None, parent_showing=True):
+    showing = parent_showing
+    try:
+        showing = showing and obj.get_state_set().contains(Atspi.StateType.SHOWING)
+        fields = [
+            obj.get_role_name(),
+            field(obj.get_name()),
+            field(obj.get_description()),
+            field(text_of(obj)),
+            "showing" if showing else "hidden",
+        ]
+        if obj.get_role() == Atspi.Role.TABLE_CELL:
+            place = cell_place(obj, parent)
+            if place:
+                fields.append(place)
+        print("\t".join(fields))
+    except GLib.Error as error:
+        print(f"atspi_dump: skipped an object: {error.message}", file=sys.stderr)
+    for child in children(obj):
+        if child is not None:
+            dump(child, obj, showing)
+
+
+def main():
+    deadline = time.monotonic() + WAIT
+    window = find_window()
+    while window is None and time.monotonic() < deadline:
+        time.sleep(0.2)
+        window = find_window()
+    if window is None:
+        print(f"atspi_dump: no window titled '{TITLE}' on the accessibility bus after {WAIT:g} s",
+              file=sys.stderr)
+        return 1
+    dump(window)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,188 @@
+// The two clocks, driven by fired ticks: the countdown and its mirror on the Result page, the
+// flashing overrun, the stop on time-out, the time spent on each question, the pause that loses
+// the part of a second, and the wall clock in every state.
+
+#include "RunState.h"
+
+#include <QTimer>
+
+namespace {
+
+const LabelLook RedOnYellow{Looks::Red, Looks::Yellow, false};
+const LabelLook YellowOnRed{Looks::Yellow, Looks::Red, false};
+
+// Chooses the limit h : m : s and whether the test stops when it is exceeded, then starts a test.
+void startWithLimit(FormFixture& f, int hours, int minutes, int seconds, bool stop = true)
+{
+    f.pick("ComboTestH", hours);
+    f.pick("ComboTestM", minutes);
+    f.pick("ComboTestS", seconds);
+    if (!stop)
+        f.tickBox("CheckBox3");
+    f.askOnly(7, 8, 5);
+    f.startTest();
+}
+
+LabelLook look(const FormFixture& f, const char* name)
+{
+    return f.get<StyledLabel>(name)->look();
+}
+
+} // namespace
+
+class ClockTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fiveMinutesCountDownTickByTickAndStop();
+    void tenHourLimitCountsDownToTheStop();
+    void aLimitOfZeroStopsAtTheFirstTick();
+    void theOverrunFlashesWhileTheTestGoesOn();
+    void aPauseFreezesTheFlashing();
+    void aPauseLosesThePartOfASecond();
+    void timeSpentOnEachQuestion_data();
+    void timeSpentOnEachQuestion();
+    void theWallClockTicksInEveryState();
+};
+
+void ClockTest::fiveMinutesCountDownTickByTickAndStop()
+{
+    FormFixture f;
+    startWithLimit(f, 0, 5, 0);
+    QCOMPARE(f.text("Label5"), QString("Press Start"));
+    for (int tick = 1; tick <= 300; ++tick) {
+        f.tick();
+        const QString left = "Left: " + DurationText(300 - tick);
+        QCOMPARE(f.text("Label5"), left);
+        QCOMPARE(f.text("Label23"), "Test Time: 00 : 05 : 00 / " + left);
+    }
+    QCOMPARE(f.text("Label5"), QString("Left: 00 : 00 : 00"));
+    QCOMPARE(look(f, "Label5"), Looks::Idle);
+    QCOMPARE(look(f, "Label23"), Looks::Idle);
+    QVERIFY_STATE(f, RunState::Running);
+
+    f.tick();
+    QVERIFY_STATE(f, RunState::Prepared);
+    QCOMPARE(f.page(), 1);
+    QCOMPARE(f.text("Label23"), QString("Test Time: 00 : 05 : 00 / Exceeded by: 00 : 00 : 01"));
+    QCOMPARE(look(f, "Label23"), RedOnYellow);
+    QCOMPARE(f.text("Label24"), QString("Total/Current/Left: 5/1/4 | Correct/Incorrect: 0/0"));
+}
+
+void ClockTest::tenHourLimitCountsDownToTheStop()
+{
+    FormFixture f;
+    startWithLimit(f, 10, 59, 59);
+    f.tick();
+    QCOMPARE(f.text("Label5"), QString("Left: 10 : 59 : 58"));
+    f.tick(39598);
+    QCOMPARE(f.text("Label5"), QString("Left: 00 : 00 : 00"));
+    QCOMPARE(f.state().CountTime, 39599);
+    f.tick();
+    QVERIFY_STATE(f, RunState::Prepared);
+    QCOMPARE(f.text("Label23"), QString("Test Time: 10 : 59 : 59 / Exceeded by: 00 : 00 : 01"));
+}
+
+void ClockTest::aLimitOfZeroStopsAtTheFirstTick()
+{
+    FormFixture f;
+    startWithLimit(f, 0, 0, 0);
+    f.tick();
+    QVERIFY_STATE(f, RunState::Prepared);
+    QCOMPARE(f.text("Label23"), QString("Test Time: 00 : 00 : 00 / Exceeded by: 00 : 00 : 01"));
+    QCOMPARE(f.text("Label5"), QString("Press Start"));
+}
+
+void ClockTest::theOverrunFlashesWhileTheTestGoesOn()
+{
+    FormFixture f;
+    startWithLimit(f, 0, 0, 0, false);
+    for (int tick = 1; tick <= 10; ++tick) {
+        f.tick();
+        const LabelLook expected = tick % 2 ? RedOnYellow : YellowOnRed;
+        QCOMPARE(look(f, "Label5"), expected);
+        QCOMPARE(look(f, "Label23"), expected);
+        QCOMPARE(f.text("Label5"), "Exceeded by: " + DurationText(tick));
+    }
+    QCOMPARE(f.text("Label23"), QString("Test Time: 00 : 00 : 00 / Exceeded by: 00 : 00 : 10"));
+    QVERIFY_STATE(f, RunState::Running);
+    f.typeText("56"); // answers are still taken
+    f.type(Qt::Key_Return);
+    QCOMPARE(f.state().Correct, 1);
+}
+
+void ClockTest::aPauseFreezesTheFlashing()
+{
+    FormFixture f;
+    startWithLimit(f, 0, 0, 0, false);
+    f.tick(3);
+    QCOMPARE(look(f, "Label5"), RedOnYellow);
+    f.click("Button15");
+    QCOMPARE(look(f, "Label5"), RedOnYellow);
+    QCOMPARE(f.text("Label5"), QString("Exceeded by: 00 : 00 : 03"));
+    f.click("Button15");
+    f.tick();
+    QCOMPARE(look(f, "Label5"), YellowOnRed);
+    QCOMPARE(f.text("Label5"), QString("Exceeded by: 00 : 00 : 04"));
+}
+
+void ClockTest::aPauseLosesThePartOfASecond()
+{
+    FormFixture f;
+    startWithLimit(f, 0, 5, 0);
+    f.tick(150);
+    QCOMPARE(f.text("Label5"), QString("Left: 00 : 02 : 30"));
+    auto* period = f.get<TickTimer>("Timer1")->findChild<QTimer*>();
+    f.click("Button15");
+    QVERIFY(!period->isActive());
+    f.click("Button15");
+    QVERIFY(period->remainingTime() > 900); // a fresh second from the resume
+    f.tick();
+    QCOMPARE(f.text("Label5"), QString("Left: 00 : 02 : 29"));
+}
+
+void ClockTest::timeSpentOnEachQuestion_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("before the first tick") << 0 << "00 : 00 : 00";
+    QTest::newRow("three ticks") << 3 << "00 : 00 : 03";
+    QTest::newRow("75 ticks") << 75 << "00 : 01 : 15";
+    QTest::newRow("an hour") << 3600 << "01 : 00 : 00";
+}
+
+void ClockTest::timeSpentOnEachQuestion()
+{
+    QFETCH(int, ticks);
+    FormFixture f;
+    startWithLimit(f, 10, 0, 0);
+    f.tick(5);
+    f.typeText("56");
+    f.type(Qt::Key_Return); // the second question starts at 0
+    f.tick(ticks);
+    f.click("Button15");
+    f.click("Button15"); // a pause counts nothing
+    f.typeText("56");
+    f.type(Qt::Key_Return);
+    QCOMPARE(f.row(1).texts.value(3), QString("00 : 00 : 05"));
+    QTEST(f.row(2).texts.value(3), "logged");
+}
+
+void ClockTest::theWallClockTicksInEveryState()
+{
+    FormFixture f;
+    auto* wall = f.get<TickTimer>("Timer2");
+    auto shows = [&f, wall] {
+        f.get<StyledLabel>("Label8")->setText("Time");
+        wall->fire();
+        return f.text("Label8") != "Time";
+    };
+    QVERIFY(wall->isEnabled());
+    QVERIFY(shows());
+    f.startTest();
+    QVERIFY(wall->isEnabled() && shows());
+    f.click("Button15");
+    QVERIFY(wall->isEnabled() && shows());
+}
+
+QTEST_MAIN(ClockTest)
+#include "tst_clock.moc"
