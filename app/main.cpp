@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
+int main(int, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The program takes no arguments: Qt is shown the program's name only.
+    int argumentCount = 1;
+    QApplication application(argumentCount, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Numbrook"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
     TMainForm mainForm;
