@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core)
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev fonts-liberation2)
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils)
 
 # Installs the Debian packages among "$@" that are not installed yet; nothing when all are there.

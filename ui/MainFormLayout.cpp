@@ -22,7 +22,7 @@ QWidget* addPage(PageControl* pages, const QString& name, const QString& caption
 
 void buildPages(MainFormView& v, QWidget* form)
 {
-    v.PageControl1 = new PageControl(form);
+    v.PageControl1 = new PageControl(30, {566, 383}, form);
     v.PageControl1->setObjectName("PageControl1");
     // Five pixels wider than the window: the control's right edge is cut off.
     v.PageControl1->setGeometry(0, 0, 574, 423);
@@ -54,7 +54,10 @@ void buildMainForm(MainFormView& v, QWidget* form)
 {
     form->setObjectName("MainForm");
     form->setFixedSize(569, 485);
-    form->setFont(font(11, false));
+    // Tahoma where the system has it, else a face of about its width at the same pixel heights.
+    QFont text = font(11, false);
+    text.setFamilies({"Tahoma", "Liberation Sans", "Arial", "DejaVu Sans"});
+    form->setFont(text);
     QPalette colours = form->palette();
     colours.setColor(QPalette::Window, Looks::LightGreen);
     form->setPalette(colours);

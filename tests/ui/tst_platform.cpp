@@ -154,7 +154,7 @@ void PlatformTest::radioGroupIgnoresAClickOnTheCheckedItem()
 
 void PlatformTest::pageControlReportsTheLearnersPageChangeOnly()
 {
-    PageControl pages;
+    PageControl pages(30, {200, 100});
     for (const char* caption : {"Learn", "Result", "Settings"})
         pages.addTab(new QWidget, caption);
     pages.show();

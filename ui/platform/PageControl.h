@@ -1,19 +1,36 @@
 #pragma once
 
-#include <QTabWidget>
+#include <QTabBar>
+#include <QWidget>
 
-// Pages with tabs. The change event is the learner's alone: a tab click or the keyboard's page
-// switching raises it, a page brought to the front by the program does not.
-class PageControl : public QTabWidget {
+class QStackedWidget;
+
+// Pages behind a row of tabs, laid out to the pixel: tabs of a fixed height and every page of
+// the same fixed size inside a framed pane. The change event is the learner's alone: a tab click,
+// the arrow keys on the tabs or Ctrl+Tab / Ctrl+Page Up / Page Down raise it; a page brought to
+// the front by the program does not.
+class PageControl : public QWidget {
     Q_OBJECT
 public:
-    explicit PageControl(QWidget* parent = nullptr);
+    PageControl(int tabHeight, QSize pageSize, QWidget* parent = nullptr);
 
+    void addTab(QWidget* page, const QString& caption);
+    int count() const;
+    QWidget* widget(int index) const;
+    QString tabText(int index) const { return tabs_->tabText(index); }
+    QTabBar* tabBar() const { return tabs_; }
+    int currentIndex() const { return tabs_->currentIndex(); }
     void showPage(int index);
 
 signals:
     void changedByUser();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    QTabBar* tabs_;
+    QStackedWidget* pages_;
     bool fromCode_ = false;
 };
