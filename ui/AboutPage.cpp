@@ -2,6 +2,7 @@
 #include "FormParts.h"
 #include "Looks.h"
 #include "MainFormView.h"
+#include "platform/SvgPicture.h"
 
 using namespace FormParts;
 
@@ -12,11 +13,10 @@ const LabelLook OnGreen{Looks::LightGreen, Looks::Navy, false};
 void buildAboutPage(MainFormView& v, QWidget* page)
 {
     shape(page, "Shape4", {8, 12, 547, 360}, Looks::LightGreen, Looks::LightGreen);
-    auto* picture = new QWidget(page);
-    picture->setObjectName("Image1");
+    auto* picture = new SvgPicture("Image1", ":/pictures/about.svg", page);
     picture->setGeometry(51, 54, 239, 239);
     const QFont text = font(13, true);
-    label(page, "Label13", {317, 117, 74, 16}, "For my son.", text, OnGreen);
+    label(page, "Label13", {317, 117, 74, 16}, "For my son.", text, OnGreen)->adjustSize();
     v.Label17 = label(page, "Label17", {317, 171, 0, 16}, BuildInfo::WebAddress, text, OnGreen);
     v.Label18 = label(page, "Label18", {317, 190, 0, 16}, BuildInfo::MailAddress, text, OnGreen);
     v.Label27 = label(page, "Label27", {317, 222, 0, 16}, {}, text, OnGreen);

@@ -76,7 +76,8 @@ void buildLearnPage(MainFormView& v, QWidget* page)
     shape(board, "Shape5", {16, 34, 327, 88}, Looks::LightGreen, Looks::White);
     shape(board, "Shape6", {16, 258, 327, 88}, Looks::LightGreen, Looks::White);
     label(board, "Label25", {68, 350, 230, 16}, "---  Use the keyboard or mouse  ---", font(13, true),
-          {Looks::LightGreen, Looks::Black, true});
+          {Looks::LightGreen, Looks::Black, true})
+        ->adjustSize();
     buildStatusPanel(v, board);
     buildQuestionPanel(v, board);
     buildClockPanel(v, board);

@@ -4,18 +4,18 @@
 
 #include <QHeaderView>
 
+
 using namespace FormParts;
 
 namespace {
 
 StringGrid* grid(QWidget* page, const QString& name, bool fixedCells, int columnWidth)
 {
-    auto* made = new StringGrid(name, 20, 20, fixedCells, page);
+    auto* made = new StringGrid(name, 20, 20, fixedCells, {columnWidth, 24}, page);
     made->setGeometry(0, 0, 566, 383);
     made->setFont(font(13, true));
+    made->horizontalHeader()->setFont(made->font()); // the style gives column headers a font of their own
     made->setFrameShape(QFrame::NoFrame);
-    made->horizontalHeader()->setDefaultSectionSize(columnWidth);
-    made->verticalHeader()->setDefaultSectionSize(24);
     return made;
 }
 

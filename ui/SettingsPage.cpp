@@ -3,6 +3,7 @@
 #include "MainFormView.h"
 #include "platform/PickList.h"
 #include "platform/RadioGroup.h"
+#include "platform/WrappingCheckBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,6 +13,14 @@ using namespace FormParts;
 namespace {
 
 const LabelLook BlackText{Looks::LightGreen, Looks::Black, true};
+
+// A label as wide and high as its caption.
+StyledLabel* autoLabel(QWidget* parent, const QString& name, QPoint at, const QString& text, const QFont& font)
+{
+    StyledLabel* made = label(parent, name, {at, QSize()}, text, font, BlackText);
+    made->adjustSize();
+    return made;
+}
 
 QGroupBox* groupBox(QWidget* page, const QString& name, const QString& title, const QRect& place)
 {
@@ -29,7 +38,7 @@ QGroupBox* groupBox(QWidget* page, const QString& name, const QString& title, co
 void buildRange(MainFormView& v, QWidget* page)
 {
     QGroupBox* range = groupBox(page, "GroupBox2", " Range Table ", {102, 43, 198, 50});
-    label(range, "Label26", {9, 25, 24, 13}, "From", font(11, false), BlackText);
+    autoLabel(range, "Label26", {9, 25}, "From", font(11, false));
     v.ComboRangeTablefrom = pickList(range, "ComboRangeTablefrom", {44, 22, 50, 21}, font(11, true));
     label(range, "Label1", {100, 25, 14, 13}, "To", font(11, false), BlackText);
     v.ComboRangeTable = pickList(range, "ComboRangeTable", {115, 22, 50, 21}, font(11, true));
@@ -51,23 +60,26 @@ void buildSelection(MainFormView& v, QWidget* page)
     // The chosen numbers sit beside the items "Selected Number x ..." they belong to.
     QWidget* panel7 = panel(page, "Panel7", {334, 141, 111, 57}, Looks::LightGreen);
     v.ComboSelect = pickList(panel7, "ComboSelect", {2, 3, 42, 21}, font(11, true));
-    label(panel7, "Label9", {49, 8, 55, 16}, "x 1,2,3...", font(13, true), BlackText);
+    autoLabel(panel7, "Label9", {49, 8}, "x 1,2,3...", font(13, true));
     v.ComboSelect2 = pickList(panel7, "ComboSelect2", {2, 30, 42, 21}, font(11, true));
-    label(panel7, "Label19", {49, 35, 52, 16}, "x ?,?,?...", font(13, true), BlackText);
+    autoLabel(panel7, "Label19", {49, 35}, "x ?,?,?...", font(13, true));
 }
 
 void buildTimeLimit(MainFormView& v, QWidget* page)
 {
     QGroupBox* time = groupBox(page, "GroupBox1", " Test Time ", {102, 233, 198, 100});
-    label(time, "Label20", {9, 19, 23, 13}, "Hour", font(11, false), BlackText);
-    label(time, "Label21", {72, 19, 37, 13}, "Minutes", font(11, false), BlackText);
-    label(time, "Label22", {135, 19, 40, 13}, "Seconds", font(11, false), BlackText);
+    autoLabel(time, "Label20", {9, 19}, "Hour", font(11, false));
+    autoLabel(time, "Label21", {72, 19}, "Minutes", font(11, false));
+    autoLabel(time, "Label22", {135, 19}, "Seconds", font(11, false));
     v.ComboTestH = pickList(time, "ComboTestH", {9, 38, 42, 21}, font(11, true));
-    label(time, "Label11", {52, 38, 21, 16}, "  :  ", font(13, true), BlackText);
+    autoLabel(time, "Label11", {52, 38}, "  :  ", font(13, true));
     v.ComboTestM = pickList(time, "ComboTestM", {72, 38, 42, 21}, font(11, true));
-    label(time, "Label10", {115, 39, 21, 16}, "  :  ", font(13, true), BlackText);
+    autoLabel(time, "Label10", {115, 39}, "  :  ", font(13, true));
     v.ComboTestS = pickList(time, "ComboTestS", {135, 38, 42, 21}, font(11, true));
-    v.CheckBox3 = checkBox(time, "CheckBox3", {10, 65, 168, 28}, " Stop After Exceeding Test   Of Time");
+    v.CheckBox3 = new WrappingCheckBox(" Stop After Exceeding Test   Of Time", time);
+    v.CheckBox3->setObjectName("CheckBox3");
+    v.CheckBox3->setGeometry(10, 65, 168, 28);
+    v.CheckBox3->setFont(font(11, true));
     v.CheckBox3->setChecked(true);
 }
 

@@ -83,8 +83,9 @@ void StartupTest::everyNamedElementExists_data()
     QTest::newRow("ImageList1") << "ImageList";
     QTest::newRow("PopupMenu1") << "QMenu";
     QTest::newRow("ClearList1") << "QAction";
-    for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Image1"})
+    for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8"})
         QTest::newRow(name) << "QWidget";
+    QTest::newRow("Image1") << "SvgPicture";
     for (const char* name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6", "Shape7"})
         QTest::newRow(name) << "RoundShape";
     for (const char* name : {"GroupBox1", "GroupBox2", "GroupBox3"})

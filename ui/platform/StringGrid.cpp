@@ -1,6 +1,37 @@
 #include "StringGrid.h"
 
 #include <QHeaderView>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+
+namespace {
+
+constexpr auto CellAlignment = Qt::AlignLeft | Qt::AlignTop;
+
+// The fixed cell where the fixed row and column meet, drawn as a header cell with its text.
+class CornerCell : public QWidget {
+public:
+    explicit CornerCell(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
+    QString text;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionHeader header;
+        header.initFrom(this);
+        header.rect = rect();
+        header.text = text;
+        header.textAlignment = CellAlignment;
+        header.position = QStyleOptionHeader::OnlyOneSection;
+        painter.drawControl(QStyle::CE_Header, header);
+    }
+};
+
+} // namespace
 
 GridModel::GridModel(int cols, int rows, bool fixedCells, QObject* parent)
     : QAbstractTableModel(parent)
@@ -32,7 +63,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole)
         return cell(index.column() + fixed_, index.row() + fixed_);
     if (role == Qt::TextAlignmentRole)
-        return QVariant(Qt::AlignLeft | Qt::AlignTop);
+        return QVariant(CellAlignment);
     return {};
 }
 
@@ -43,15 +74,39 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     return orientation == Qt::Horizontal ? cell(section + fixed_, 0) : cell(0, section + fixed_);
 }
 
-StringGrid::StringGrid(const QString& name, int cols, int rows, bool fixedCells, QWidget* parent)
+StringGrid::StringGrid(const QString& name, int cols, int rows, bool fixedCells, QSize cellSize, QWidget* parent)
     : QTableView(parent)
     , model_(cols, rows, fixedCells, this)
 {
     setObjectName(name);
     setModel(&model_);
     setEditTriggers(NoEditTriggers);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setVisible(fixedCells);
-    verticalHeader()->setVisible(fixedCells);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setDefaultAlignment(CellAlignment);
+        header->setVisible(fixedCells);
+        // The header cells react to the mouse, but a click on one selects nothing.
+        disconnect(header, &QHeaderView::sectionPressed, this, nullptr);
+        disconnect(header, &QHeaderView::sectionEntered, this, nullptr);
+    }
+    horizontalHeader()->setDefaultSectionSize(cellSize.width());
+    horizontalHeader()->setFixedHeight(cellSize.height());
+    verticalHeader()->setDefaultSectionSize(cellSize.height());
+    verticalHeader()->setFixedWidth(cellSize.width());
+    if (fixedCells)
+        corner_ = new CornerCell(this);
+}
+
+void StringGrid::setCells(CellText cells)
+{
+    model_.setCells(std::move(cells));
+    if (corner_)
+        static_cast<CornerCell*>(corner_)->text = cell(0, 0);
+}
+
+void StringGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (corner_)
+        corner_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
 }

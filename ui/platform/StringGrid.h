@@ -30,16 +30,21 @@ private:
     CellText cells_;
 };
 
-// A read-only grid of text cells, optionally with a fixed first row and column that stay in
-// place while the rest scrolls.
+// A read-only grid of text cells of one size, optionally with a fixed first row and column that
+// stay in place while the rest scrolls. Blocks of cells can be selected; cells cannot be edited,
+// and rows and columns cannot be resized or moved. Clicking a fixed cell selects nothing.
 class StringGrid : public QTableView {
     Q_OBJECT
 public:
-    StringGrid(const QString& name, int cols, int rows, bool fixedCells, QWidget* parent);
+    StringGrid(const QString& name, int cols, int rows, bool fixedCells, QSize cellSize, QWidget* parent);
 
-    void setCells(CellText cells) { model_.setCells(std::move(cells)); }
+    void setCells(CellText cells);
     QString cell(int col, int row) const { return model_.cell(col, row); }
+
+protected:
+    void updateGeometries() override;
 
 private:
     GridModel model_;
+    QWidget* corner_ = nullptr;
 };
