@@ -13,6 +13,9 @@
 #include "platform/TickTimer.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QScreen>
+#include <QUrl>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -34,6 +37,7 @@ TMainForm::TMainForm(quiz::QuizEngine::SeedSource seeds, QWidget* parent)
     , engine_(std::move(seeds))
 {
     buildMainForm(*this, this);
+    centreOnScreen();
     wireEvents();
     FormCreate();
 }
@@ -56,11 +60,18 @@ void TMainForm::wireEvents()
     connect(PageControl1, &PageControl::changedByUser, this, &TMainForm::PageControl1Change);
     connect(Timer1, &TickTimer::timeout, this, &TMainForm::Timer1Timer);
     connect(Timer2, &TickTimer::timeout, this, &TMainForm::Timer2Timer);
+    connect(Label17, &StyledLabel::clicked, this, &TMainForm::Label17Click);
+    connect(Label18, &StyledLabel::clicked, this, &TMainForm::Label18Click);
 
     keyPreview_ = new KeyPreview(
         this, [this](int& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); },
         [this](QChar& character) { FormKeyPress(character); });
     keyPreview_->attach();
+}
+
+void TMainForm::centreOnScreen()
+{
+    move(screen()->availableGeometry().center() - rect().center());
 }
 
 void TMainForm::FormCreate()
@@ -168,4 +179,21 @@ bool TMainForm::LearnPageShowing() const
 void TMainForm::Button16Click()
 {
     close();
+}
+
+void TMainForm::Label17Click()
+{
+    ShellOpen("http://" + Label17->text());
+}
+
+void TMainForm::Label18Click()
+{
+    ShellOpen("mailto:" + Label18->text());
+}
+
+// The desktop opens the address in the user's browser or mail program. Whether it could is not
+// the program's concern: a failure shows nothing.
+void TMainForm::ShellOpen(const QString& Document)
+{
+    QDesktopServices::openUrl(QUrl(Document));
 }

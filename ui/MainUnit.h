@@ -24,6 +24,7 @@ public:
 
 private:
     void wireEvents();
+    void centreOnScreen();
 
     void FormCreate();
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
@@ -38,6 +39,8 @@ private:
     void ComboRangeTableChange();
     void Timer1Timer();
     void Timer2Timer();
+    void Label17Click();
+    void Label18Click();
 
     void PrepareTest();
     void StartNewTest();
@@ -49,6 +52,7 @@ private:
     void EnterAnswer();
     void AddAnswerRow();
     void AddViewedTableRow();
+    void ShellOpen(const QString& Document);
 
     quiz::TestSettings CurrentSettings() const;
     QString PlannedTime() const;

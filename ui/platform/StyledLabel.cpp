@@ -1,5 +1,6 @@
 #include "StyledLabel.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 StyledLabel::StyledLabel(const QString& name, const LabelLook& look, QWidget* parent)
@@ -27,4 +28,11 @@ void StyledLabel::paintEvent(QPaintEvent* event)
         painter.fillRect(rect(), look_.background);
     }
     QLabel::paintEvent(event);
+}
+
+void StyledLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }

@@ -13,7 +13,8 @@ struct LabelLook {
     friend bool operator==(const LabelLook&, const LabelLook&) = default;
 };
 
-// A text label whose look is three explicit values that can be set and read back.
+// A text label whose look is three explicit values that can be set and read back. It reports a
+// click of the left mouse button, for labels that act as links.
 class StyledLabel : public QLabel {
     Q_OBJECT
 public:
@@ -22,8 +23,12 @@ public:
     const LabelLook& look() const { return look_; }
     void setLook(const LabelLook& look);
 
+signals:
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     LabelLook look_;
