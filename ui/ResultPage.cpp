@@ -4,6 +4,7 @@
 #include "platform/ReportList.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -19,6 +20,7 @@ void buildResultLog(MainFormView& v, QWidget* page)
     v.ListView1->setFrameShape(QFrame::NoFrame);
     v.ListView1->setIconSize({26, 26});
     v.ListView1->verticalHeader()->setDefaultSectionSize(28);
+    v.ListView1->horizontalHeader()->setPalette(QApplication::palette()); // system colours, not the window's green
     const int widths[] = {60, 40, 240, 100, 100};
     for (int column = 0; column < 5; ++column)
         v.ListView1->setColumnWidth(column, widths[column]);

@@ -8,10 +8,10 @@ A11Y_LAUNCHER_PID=
 SCREEN=
 SCREEN_FILE="$WORK/screen.tsv"
 
-# The pid that owns a name on a bus ("--session" or "--address=..."), or nothing.
+# The pid that owns a name on a bus ("--session" or "--bus=ADDRESS"), or nothing.
 bus_name_pid() {
     dbus-send "$1" --print-reply=literal --dest=org.freedesktop.DBus / \
-        org.freedesktop.DBus.GetConnectionUnixProcessID "string:$2" 2>/dev/null | awk '{print $2}'
+        org.freedesktop.DBus.GetConnectionUnixProcessID "string:$2" 2>/dev/null | awk '{print $2}' || true
 }
 
 # Whether a process is still running (a zombie waiting to be reaped is not).
@@ -54,8 +54,8 @@ stop_a11y_bus() {
         address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
             org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || true
         if [ -n "$address" ]; then
-            pids+=($(bus_name_pid "--address=$address" org.freedesktop.DBus) \
-                $(bus_name_pid "--address=$address" org.a11y.atspi.Registry))
+            pids+=($(bus_name_pid "--bus=$address" org.freedesktop.DBus) \
+                $(bus_name_pid "--bus=$address" org.a11y.atspi.Registry))
         fi
         pids+=("$A11Y_LAUNCHER_PID")
     fi
@@ -74,7 +74,7 @@ stop_a11y_bus() {
     A11Y_LAUNCHER_PID=
     SESSION_BUS_PID=
 }
-trap 'stop_a11y_bus; cleanup' EXIT
+trap 'stop_a11y_bus || true; cleanup' EXIT
 
 # Reads the window through AT-SPI into SCREEN and $SCREEN_FILE, one object a line (see atspi_dump.py).
 read_screen() {

@@ -47,35 +47,32 @@ def text_of(obj):
     return obj.get_text(0, -1)
 
 
-# "row,column" of a cell of a table, from the table's own index of its children.
-def cell_place(obj, parent):
-    if parent is None or "Table" not in parent.get_interfaces():
-        return None
+# "row,column" of a cell in its table, from the table's own index of its children.
+def cell_place(obj, table):
     index = obj.get_index_in_parent()
-    return f"{parent.get_row_at_index(index)},{parent.get_column_at_index(index)}"
+    return f"{table.get_row_at_index(index)},{table.get_column_at_index(index)}"
 
 
-def dump(obj, parent=None, parent_showing=True):
-    showing = parent_showing
+def dump(obj, parent=None, parent_role=None, parent_showing=True):
+    role, showing = None, parent_showing
     try:
+        role = obj.get_role()
         showing = showing and obj.get_state_set().contains(Atspi.StateType.SHOWING)
         fields = [
-            obj.get_role_name(),
+            Atspi.role_get_name(role),
             field(obj.get_name()),
             field(obj.get_description()),
             field(text_of(obj)),
             "showing" if showing else "hidden",
         ]
-        if obj.get_role() == Atspi.Role.TABLE_CELL:
-            place = cell_place(obj, parent)
-            if place:
-                fields.append(place)
+        if role == Atspi.Role.TABLE_CELL and parent_role == Atspi.Role.TABLE:
+            fields.append(cell_place(obj, parent))
         print("\t".join(fields))
     except GLib.Error as error:
         print(f"atspi_dump: skipped an object: {error.message}", file=sys.stderr)
     for child in children(obj):
         if child is not None:
-            dump(child, obj, showing)
+            dump(child, obj, role, showing)
 
 
 def main():

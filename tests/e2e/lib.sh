@@ -49,6 +49,15 @@ click_at() {
     sleep 0.2
 }
 
+# Opens the drop-down list at a point of the window and picks the item that starts with the text.
+pick_in_list() {
+    click_at "$1" "$2"
+    sleep 0.3
+    xdotool type --delay 80 "$3"
+    xdotool key Return
+    sleep 0.2
+}
+
 screenshot() {
     import -window root "$WORK/screen.png"
 }
@@ -62,6 +71,12 @@ expect_pixel() {
     local seen
     seen=$(pixel "$1" "$2")
     [ "$seen" = "$3" ] || fail "pixel at $1,$2 is $seen, expected $3 ($4)"
+}
+
+expect_not_pixel() {
+    local seen
+    seen=$(pixel "$1" "$2")
+    [ "$seen" != "$3" ] || fail "pixel at $1,$2 is $seen ($4)"
 }
 
 # Waits for the program to end and checks its exit status.

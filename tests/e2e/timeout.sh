@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# A one-second limit with "Stop After Exceeding" ticked runs out in the real program: the test
+# stops by itself and the Result page shows the test time in red with yellow letters.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_program
+
+click_at 163 15                  # the Settings page
+pick_in_list 199 315 "00"        # Minutes
+pick_in_list 262 315 "01"        # Seconds
+click_at 105 454                 # "Start Test"
+sleep 3.5                        # one second of limit, one of overrun, and some slack
+
+screenshot
+cp "$WORK/screen.png" "${SHOTS:-$PWD}/timeout.png" 2>/dev/null || true
+# The test time line (Label23) on the Result page: opaque red, with yellow letters on it.
+expect_pixel 8 372 "255,0,0" "the red background of the exceeded test time"
+yellow=$(convert "$WORK/screen.png" -crop "566x24+$((WIN_X + 4))+$((WIN_Y + 369))" +repage \
+    -fill black +opaque "rgb(255,255,0)" -fill white -opaque "rgb(255,255,0)" -format "%[fx:int(mean*w*h)]" info:)
+[ "$yellow" -gt 50 ] || fail "no yellow letters on the exceeded test time ($yellow yellow pixels)"
+expect_pixel 300 300 "255,255,255" "the Result page in front, its log below"
+
+click_at $((361 + 99)) $((429 + 25)) # "Exit"
+expect_exit 0
+echo "PASS: the limit ran out, the test stopped and the time shows red and yellow"
