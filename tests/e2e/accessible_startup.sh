@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Through the accessibility bus, as a screen reader reads it, the Learn page of a fresh start shows
-# the kind of test, the counts, the prompt and an empty question; "Exit" ends it with status 0.
+# the kind of test, the counts, the prompt and the question "A x B =" with "C" for its answer;
+# "Exit" ends it with status 0.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.sh"
 

@@ -1,5 +1,7 @@
 # Helpers for end-to-end tests that read the program's window through the accessibility bus
-# (AT-SPI), as a screen reader does. Source after lib.sh; call start_a11y_bus before start_program.
+# (AT-SPI), as a screen reader does. Source after lib.sh; call start_a11y_bus after start_x and
+# before start_program, then read_screen and expect_text. The EXIT trap set here ends the buses
+# and then runs lib.sh's cleanup.
 # Needs Debian's dbus-daemon, dbus-send (dbus-bin), at-spi2-core and python3-pyatspi.
 
 ATSPI_DUMP="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi_dump.py"
@@ -49,36 +51,37 @@ start_a11y_bus() {
 
 # Ends the buses and the AT-SPI registry that the accessibility bus started, and waits for them.
 stop_a11y_bus() {
-    local pids=() address pid
+    local pids=() address name pid
     if [ -n "$A11Y_LAUNCHER_PID" ]; then
         address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || true
-        if [ -n "$address" ]; then
-            pids+=($(bus_name_pid "--bus=$address" org.freedesktop.DBus) \
-                $(bus_name_pid "--bus=$address" org.a11y.atspi.Registry))
-        fi
+            org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ')
+        for name in org.freedesktop.DBus org.a11y.atspi.Registry; do
+            pid=$([ -n "$address" ] && bus_name_pid "--bus=$address" "$name")
+            [ -n "$pid" ] && pids+=("$pid")
+        done
         pids+=("$A11Y_LAUNCHER_PID")
     fi
     [ -n "$SESSION_BUS_PID" ] && pids+=("$SESSION_BUS_PID")
     for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null
     done
     for pid in "${pids[@]}"; do
         for _ in $(seq 40); do
             running "$pid" || break
             sleep 0.05
         done
-        kill -9 "$pid" 2>/dev/null || true
+        running "$pid" && kill -9 "$pid" 2>/dev/null
     done
-    wait "$A11Y_LAUNCHER_PID" "$SESSION_BUS_PID" 2>/dev/null || true
+    wait "$A11Y_LAUNCHER_PID" "$SESSION_BUS_PID" 2>/dev/null
     A11Y_LAUNCHER_PID=
     SESSION_BUS_PID=
 }
+# stop_a11y_bus runs with errexit off here, so that lib.sh's cleanup always follows.
 trap 'stop_a11y_bus || true; cleanup' EXIT
 
 # Reads the window through AT-SPI into SCREEN and $SCREEN_FILE, one object a line (see atspi_dump.py).
 read_screen() {
-    /usr/bin/python3 "$ATSPI_DUMP" "$TITLE" 10 >"$SCREEN_FILE" || fail "could not read the window through AT-SPI"
+    /usr/bin/python3 -I "$ATSPI_DUMP" "$TITLE" 10 >"$SCREEN_FILE" || fail "could not read the window through AT-SPI"
     SCREEN=$(<"$SCREEN_FILE")
 }
 
@@ -93,4 +96,10 @@ expect_text() {
     awk -F'\t' '$5 == "showing" && ($2 != "" || $4 != "") { print "  " $1 ": " $2 ($4 != "" ? " | " $4 : "") }' \
         "$SCREEN_FILE" >&2
     fail "nothing showing reads '$1'"
+}
+
+# Fails unless the showing table cell at "row,column" of the last read_screen reads exactly this.
+expect_cell() {
+    CELL=$1 WANT=$2 awk -F'\t' '$5 == "showing" && $6 == ENVIRON["CELL"] && $2 == ENVIRON["WANT"] { found = 1 }
+        END { exit !found }' "$SCREEN_FILE" || fail "table cell $1 does not read '$2'"
 }

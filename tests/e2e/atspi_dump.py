@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -I
 # Prints what the Numbrook window shows, read through the accessibility bus (AT-SPI) as a screen
 # reader reads it: one accessible object a line, depth first, tab-separated:
 #   role  name  description  text  showing|hidden  [row,column for a table cell]

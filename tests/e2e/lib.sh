@@ -49,11 +49,12 @@ click_at() {
     sleep 0.2
 }
 
-# Opens the drop-down list at a point of the window and picks the item that starts with the text.
+# Opens the drop-down list at a point of the window and picks its item number $3 (from 0).
 pick_in_list() {
     click_at "$1" "$2"
     sleep 0.3
-    xdotool type --delay 80 "$3"
+    xdotool key Home
+    [ "$3" -eq 0 ] || xdotool key --repeat "$3" --delay 30 Down
     xdotool key Return
     sleep 0.2
 }

@@ -7,8 +7,8 @@ start_x
 start_program
 
 click_at 163 15                  # the Settings page
-pick_in_list 199 315 "00"        # Minutes
-pick_in_list 262 315 "01"        # Seconds
+pick_in_list 199 315 0          # Minutes: 00
+pick_in_list 262 315 1          # Seconds: 01
 click_at 105 454                 # "Start Test"
 sleep 3.5                        # one second of limit, one of overrun, and some slack
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A learner takes a whole two-question test on the real keyboard: reads each question as a screen
+# reader does, answers the first right and the second wrong, and finds both answers, the score and
+# the summary on the Result page, which comes to the front by itself.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/atspi.sh"
+
+# The question showing now, as "X Y".
+read_question() {
+    read_screen
+    awk -F'\t' '$5 == "showing" && $2 ~ /^[0-9]+ x [0-9]+ =$/ { print $2; exit }' "$SCREEN_FILE" | tr -d 'x=' 
+}
+
+start_x
+start_a11y_bus
+start_program
+
+click_at 163 15             # the Settings page
+pick_in_list 382 108 0      # Number of Tests: 2
+click_at 105 454            # "Start Test"
+
+read -r x1 y1 <<<"$(read_question)"
+[ -n "$x1" ] || fail "no question on the Learn page"
+xdotool type --delay 60 "$((x1 * y1))"
+xdotool key Return
+sleep 0.3
+read -r x2 y2 <<<"$(read_question)"
+[ -n "$x2" ] || fail "no second question"
+xdotool type --delay 60 "$((x2 * y2 + 1))"
+xdotool key Return
+sleep 0.3
+
+read_screen
+expect_text "Total/Current/Left: 2/2/0 | Correct/Incorrect: 1/1"
+expect_cell 0,1 "1"          # the header row of test 1
+expect_cell 1,1 "1"
+expect_cell 1,2 "$x1 x $y1 = $((x1 * y1))"
+expect_cell 1,3 "$((x1 * y1))"
+expect_cell 2,1 "2"
+expect_cell 2,2 "$x2 x $y2 = $((x2 * y2 + 1))"
+expect_cell 2,3 "$((x2 * y2))"
+
+click_at $((361 + 99)) $((429 + 25)) # "Exit"
+expect_exit 0
+echo "PASS: a whole test taken on the keyboard, logged and summed up on the Result page"
