@@ -1,5 +1,6 @@
 #include "MainUnit.h"
 
+#include "LogRows.h"
 #include "Looks.h"
 #include "StatusLines.h"
 #include "BuildInfo.h"
@@ -13,6 +14,8 @@
 #include "platform/TickTimer.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QScreen>
 #include <QUrl>
@@ -62,6 +65,7 @@ void TMainForm::wireEvents()
     connect(Timer2, &TickTimer::timeout, this, &TMainForm::Timer2Timer);
     connect(Label17, &StyledLabel::clicked, this, &TMainForm::Label17Click);
     connect(Label18, &StyledLabel::clicked, this, &TMainForm::Label18Click);
+    connect(ListView1, &ReportList::copyRequested, this, &TMainForm::ListView1Copy);
 
     keyPreview_ = new KeyPreview(
         this, [this](int& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); },
@@ -189,6 +193,12 @@ void TMainForm::Label17Click()
 void TMainForm::Label18Click()
 {
     ShellOpen("mailto:" + Label18->text());
+}
+
+// A parent can keep a test's results by pasting them into a spreadsheet; nothing is saved.
+void TMainForm::ListView1Copy()
+{
+    QGuiApplication::clipboard()->setText(LogText(ListView1->rows(), ListView1->rowsToCopy()));
 }
 
 // The desktop opens the address in the user's browser or mail program. Whether it could is not

@@ -41,6 +41,7 @@ private:
     void Timer2Timer();
     void Label17Click();
     void Label18Click();
+    void ListView1Copy();
 
     void PrepareTest();
     void StartNewTest();

@@ -2,6 +2,7 @@
 
 #include "MainUnit.h"
 
+#include "LogRows.h"
 #include "StatusLines.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
@@ -110,10 +111,6 @@ void TMainForm::EnterAnswer()
 void TMainForm::AddAnswerRow()
 {
     const quiz::QuizState& s = engine_.state();
-    const quiz::TMulTable& q = engine_.currentQuestion();
-    const QString correct = CheckBox1->isChecked() ? QString::number(q.CS) : QStringLiteral("?");
-    const int row = ListView1->addRow({q.Ico, {},
-                                       {QString::number(s.ActMultiplication + 1), AnswerText(q.X, q.Y, q.S), correct,
-                                        DurationText(s.CountTime)}});
-    ListView1->bringIntoView(row);
+    ListView1->bringIntoView(ListView1->addRow(
+        AnswerRow(engine_.currentQuestion(), s.ActMultiplication + 1, CheckBox1->isChecked(), s.CountTime)));
 }

@@ -3,6 +3,7 @@
 
 #include "MainUnit.h"
 
+#include "LogRows.h"
 #include "Looks.h"
 #include "StatusLines.h"
 #include "platform/PageControl.h"
@@ -43,9 +44,8 @@ void TMainForm::Button14Click()
 void TMainForm::AddTestHeaderRow()
 {
     if (ListView1->rowCount() > 0)
-        ListView1->addRow({});
-    const QString started = HeaderDateTime(QDateTime::currentDateTime(), QLocale::system());
-    ListView1->addRow({2, {}, {QString::number(engine_.state().TestNo), started}});
+        ListView1->addRow(SeparatorRow());
+    ListView1->addRow(HeaderRow(engine_.state().TestNo, QDateTime::currentDateTime(), QLocale::system()));
 }
 
 // Decided by the caption, so a dropped paused test leaves "Resume" on the disabled button.
@@ -151,5 +151,5 @@ void TMainForm::PageControl1Change()
 
 void TMainForm::AddViewedTableRow()
 {
-    ListView1->bringIntoView(ListView1->addRow({3, {}, {{}, QStringLiteral("Viewed Numbrook")}}));
+    ListView1->bringIntoView(ListView1->addRow(ViewedTableRow()));
 }

@@ -45,6 +45,9 @@ void buildRange(MainFormView& v, QWidget* page)
 
     QGroupBox* count = groupBox(page, "GroupBox3", " Number of Tests ", {306, 43, 147, 50});
     v.ComboNumberTests = pickList(count, "ComboNumberTests", {26, 21, 92, 21}, font(11, true));
+    v.ComboRangeTablefrom->setAccessibleName("From");
+    v.ComboRangeTable->setAccessibleName("To");
+    v.ComboNumberTests->setAccessibleName("Number of Tests");
 }
 
 void buildSelection(MainFormView& v, QWidget* page)
@@ -63,6 +66,8 @@ void buildSelection(MainFormView& v, QWidget* page)
     autoLabel(panel7, "Label9", {49, 8}, "x 1,2,3...", font(13, true));
     v.ComboSelect2 = pickList(panel7, "ComboSelect2", {2, 30, 42, 21}, font(11, true));
     autoLabel(panel7, "Label19", {49, 35}, "x ?,?,?...", font(13, true));
+    v.ComboSelect->setAccessibleName("Selected number for Selected Number x Serial Number");
+    v.ComboSelect2->setAccessibleName("Selected number for Selected Number x Random Number");
 }
 
 void buildTimeLimit(MainFormView& v, QWidget* page)
@@ -76,6 +81,9 @@ void buildTimeLimit(MainFormView& v, QWidget* page)
     v.ComboTestM = pickList(time, "ComboTestM", {72, 38, 42, 21}, font(11, true));
     autoLabel(time, "Label10", {115, 39}, "  :  ", font(13, true));
     v.ComboTestS = pickList(time, "ComboTestS", {135, 38, 42, 21}, font(11, true));
+    v.ComboTestH->setAccessibleName("Hour");
+    v.ComboTestM->setAccessibleName("Minutes");
+    v.ComboTestS->setAccessibleName("Seconds");
     v.CheckBox3 = new WrappingCheckBox(" Stop After Exceeding Test   Of Time", time);
     v.CheckBox3->setObjectName("CheckBox3");
     v.CheckBox3->setGeometry(10, 65, 168, 28);

@@ -286,7 +286,7 @@ void PlatformTest::reportListRowsAndTheirCells()
 {
     ReportList list("Log", {"", "No", "Test"}, nullptr, nullptr);
     list.addRow({});
-    list.addRow({-1, "caption", {"1"}});
+    list.addRow({-1, "caption", {"1"}, {}});
     QCOMPARE(list.rowCount(), 2);
     const QAbstractItemModel& rows = list.rows();
     QCOMPARE(rows.headerData(1, Qt::Horizontal).toString(), QString("No"));
@@ -305,7 +305,7 @@ void PlatformTest::reportListScrollsOnlyWhenTheRowIsOutOfSight()
     list.resize(200, 200);
     list.show();
     for (int row = 0; row < 100; ++row)
-        list.addRow({-1, {}, {QString::number(row)}});
+        list.addRow({-1, {}, {QString::number(row)}, {}});
     QScrollBar* bar = list.verticalScrollBar();
     QCOMPARE(bar->value(), 0);
     list.bringIntoView(99);

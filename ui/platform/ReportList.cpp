@@ -3,6 +3,7 @@
 #include "ImageList.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 ReportModel::ReportModel(QStringList headers, const ImageList* images, QObject* parent)
     : QAbstractTableModel(parent)
@@ -30,6 +31,8 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
         if (column == 0)
             return shown.caption;
         return column - 1 < shown.texts.size() ? shown.texts[column - 1] : QString();
+    case Qt::AccessibleTextRole:
+        return column == 0 ? shown.meaning : data(index, Qt::DisplayRole);
     case Qt::DecorationRole:
         return column == 0 && shown.image >= 0 ? images_->icon(shown.image) : QVariant();
     case Qt::TextAlignmentRole:
@@ -84,4 +87,26 @@ void ReportList::bringIntoView(int row)
     const bool partlyVisible = top + rowHeight(row) > 0 && top < viewport()->height();
     if (!partlyVisible)
         scrollTo(model_.index(row, 0), EnsureVisible);
+}
+
+QList<int> ReportList::rowsToCopy() const
+{
+    QList<int> rows;
+    for (const QModelIndex& selected : selectionModel()->selectedRows())
+        rows.append(selected.row());
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty()) {
+        for (int row = 0; row < rowCount(); ++row)
+            rows.append(row);
+    }
+    return rows;
+}
+
+void ReportList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        emit copyRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }

@@ -8,10 +8,12 @@
 class ImageList;
 
 // One row of a report list: a picture, a caption in the first column and texts for the others.
+// The meaning says in words what the picture shows; it is read out by screen readers, not drawn.
 struct ReportRow {
     int image = -1;
     QString caption;
     QStringList texts;
+    QString meaning;
 };
 
 // The rows of a report list. Rows are only appended, or all removed together.
@@ -45,11 +47,19 @@ public:
     ReportModel& rows() { return model_; }
     const ReportModel& rows() const { return model_; }
     int rowCount() const { return model_.rowCount(); }
+    // The rows to copy: the selected ones, or all when none is selected.
+    QList<int> rowsToCopy() const;
 
     int addRow(ReportRow row) { return model_.append(std::move(row)); }
     void clearRows() { model_.clear(); }
     // Scrolls the row into view unless some part of it can already be seen.
     void bringIntoView(int row);
+
+signals:
+    void copyRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ReportModel model_;

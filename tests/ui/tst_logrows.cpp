@@ -1,0 +1,113 @@
+// The rows of the result log, and the log copied as tab-separated text for a spreadsheet.
+
+#include "FormFixture.h"
+#include "LogRows.h"
+#include "MulTable.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+// A log of two tests: the first with a right and a wrong answer and a look at the tables, the
+// second with an answer whose correct value is hidden.
+void fill(ReportList& log)
+{
+    const QDateTime morning(QDate(2026, 12, 17), QTime(9, 5, 3));
+    log.addRow(HeaderRow(1, morning, QLocale::c()));
+    log.addRow(AnswerRow({7, 8, 56, 56, 0}, 1, true, 3));
+    log.addRow(AnswerRow({6, 9, 45, 54, 1}, 2, true, 75));
+    log.addRow(ViewedTableRow());
+    log.addRow(SeparatorRow());
+    log.addRow(HeaderRow(2, morning, QLocale::c()));
+    log.addRow(AnswerRow({4, 6, 24, 24, 0}, 1, false, 0));
+}
+
+const QString Header = "Row\tNo\tTest\tCorrect\tTime";
+
+} // namespace
+
+class LogRowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rowKindsCarryTheirPictureAndMeaning();
+    void copyText_data();
+    void copyText();
+    void ctrlCCopiesTheSelectedRowsOrAll();
+};
+
+void LogRowsTest::rowKindsCarryTheirPictureAndMeaning()
+{
+    ReportList log("Log", {"", "No", "Test", "Correct", "Time"}, nullptr, nullptr);
+    fill(log);
+    const ReportModel& rows = log.rows();
+    QCOMPARE(rows.row(0).image, 2);
+    QCOMPARE(rows.row(1).image, 0);
+    QCOMPARE(rows.row(2).image, 1);
+    QCOMPARE(rows.row(3).image, 3);
+    QCOMPARE(rows.row(4).image, -1);
+    QCOMPARE(rows.row(2).texts, (QStringList{"2", "6 x 9 = 45", "54", "00 : 01 : 15"}));
+    QCOMPARE(rows.row(6).texts.value(2), QString("?"));
+    // The picture column is read out as words; nothing of it is drawn as text.
+    QCOMPARE(rows.index(1, 0).data(Qt::DisplayRole).toString(), QString());
+    QCOMPARE(rows.index(1, 0).data(Qt::AccessibleTextRole).toString(), QString("Right answer"));
+    QCOMPARE(rows.index(2, 0).data(Qt::AccessibleTextRole).toString(), QString("Wrong answer"));
+    QCOMPARE(rows.index(0, 0).data(Qt::AccessibleTextRole).toString(), QString("Test"));
+    QCOMPARE(rows.index(3, 0).data(Qt::AccessibleTextRole).toString(), QString("Viewed tables"));
+    QCOMPARE(rows.index(1, 2).data(Qt::AccessibleTextRole).toString(), QString("7 x 8 = 56"));
+}
+
+void LogRowsTest::copyText_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("an answer right and one wrong")
+        << QList<int>{1, 2}
+        << QStringList{Header, "Right answer\t1\t7 x 8 = 56\t56\t00 : 00 : 03", "Wrong answer\t2\t6 x 9 = 45\t54\t00 : 01 : 15"};
+    QTest::newRow("a header and a look at the tables")
+        << QList<int>{0, 3} << QStringList{Header, "Test\t1\t17 Dec 2026 09:05:03\t\t", "Viewed tables\t\tViewed Numbrook\t\t"};
+    QTest::newRow("a separator keeps its place as an empty line of cells")
+        << QList<int>{4, 5} << QStringList{Header, "\t\t\t\t", "Test\t2\t17 Dec 2026 09:05:03\t\t"};
+    QTest::newRow("the hidden correct value stays a question mark")
+        << QList<int>{6} << QStringList{Header, "Right answer\t1\t4 x 6 = 24\t?\t00 : 00 : 00"};
+    QTest::newRow("no rows: the header alone") << QList<int>{} << QStringList{Header};
+}
+
+void LogRowsTest::copyText()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, lines);
+    ReportList log("Log", {"", "No", "Test", "Correct", "Time"}, nullptr, nullptr);
+    fill(log);
+    QCOMPARE(LogText(log.rows(), rows), lines.join('\n') + '\n');
+}
+
+void LogRowsTest::ctrlCCopiesTheSelectedRowsOrAll()
+{
+    FormFixture f;
+    f.askOnly(7, 8, 3);
+    f.startTest();
+    for (const char* answer : {"56", "54"}) {
+        f.typeText(answer);
+        f.type(Qt::Key_Return);
+    }
+    f.typeText("5");
+    f.showPageByUser(1);
+    auto* log = f.get<ReportList>("ListView1");
+    log->setFocus();
+    f.type(Qt::Key_C, Qt::ControlModifier);
+    const QStringList all = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(all.size(), 4);
+    QCOMPARE(all[0], Header);
+    QVERIFY(all[3].startsWith("Wrong answer\t2\t7 x 8 = 54\t56\t"));
+    QCOMPARE(f.text("Edit2"), QString("5")); // no answer key: the typed answer stays
+
+    log->selectRow(1);
+    f.type(Qt::Key_C, Qt::ControlModifier);
+    const QStringList one = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(one.size(), 2);
+    QVERIFY(one[1].startsWith("Right answer\t1\t7 x 8 = 56\t56\t"));
+}
+
+QTEST_MAIN(LogRowsTest)
+#include "tst_logrows.moc"
