@@ -1,3 +1,4 @@
+#include "BuildInfo.h"
 #include "MainUnit.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int, char* argv[])
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Numbrook"));
+    QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::AppId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
     TMainForm mainForm;
     mainForm.show();
