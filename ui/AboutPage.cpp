@@ -23,6 +23,7 @@ void buildAboutPage(MainFormView& v, QWidget* page)
     for (StyledLabel* link : {v.Label17, v.Label18}) {
         link->adjustSize();
         link->setCursor(Qt::PointingHandCursor);
+        link->setFocusPolicy(Qt::TabFocus);
     }
     StyledLabel* note = label(page, "Label3", {116, 306, 325, 32},
                               "If you find any errors or have suggestions please send me an email.", text,

@@ -38,16 +38,17 @@ QGroupBox* groupBox(QWidget* page, const QString& name, const QString& title, co
 void buildRange(MainFormView& v, QWidget* page)
 {
     QGroupBox* range = groupBox(page, "GroupBox2", " Range Table ", {102, 43, 198, 50});
-    autoLabel(range, "Label26", {9, 25}, "From", font(11, false));
+    StyledLabel* from = autoLabel(range, "Label26", {9, 25}, "From", font(11, false));
     v.ComboRangeTablefrom = pickList(range, "ComboRangeTablefrom", {44, 22, 50, 21}, font(11, true));
-    label(range, "Label1", {100, 25, 14, 13}, "To", font(11, false), BlackText);
+    StyledLabel* to = label(range, "Label1", {100, 25, 14, 13}, "To", font(11, false), BlackText);
     v.ComboRangeTable = pickList(range, "ComboRangeTable", {115, 22, 50, 21}, font(11, true));
+    // Screen readers name each list by the label it is the buddy of, or else by its group's title.
+    from->setBuddy(v.ComboRangeTablefrom);
+    to->setBuddy(v.ComboRangeTable);
 
     QGroupBox* count = groupBox(page, "GroupBox3", " Number of Tests ", {306, 43, 147, 50});
     v.ComboNumberTests = pickList(count, "ComboNumberTests", {26, 21, 92, 21}, font(11, true));
-    v.ComboRangeTablefrom->setAccessibleName("From");
-    v.ComboRangeTable->setAccessibleName("To");
-    v.ComboNumberTests->setAccessibleName("Number of Tests");
+
 }
 
 void buildSelection(MainFormView& v, QWidget* page)
@@ -63,27 +64,27 @@ void buildSelection(MainFormView& v, QWidget* page)
     // The chosen numbers sit beside the items "Selected Number x ..." they belong to.
     QWidget* panel7 = panel(page, "Panel7", {334, 141, 111, 57}, Looks::LightGreen);
     v.ComboSelect = pickList(panel7, "ComboSelect", {2, 3, 42, 21}, font(11, true));
-    autoLabel(panel7, "Label9", {49, 8}, "x 1,2,3...", font(13, true));
+    autoLabel(panel7, "Label9", {49, 8}, "x 1,2,3...", font(13, true))->setBuddy(v.ComboSelect);
     v.ComboSelect2 = pickList(panel7, "ComboSelect2", {2, 30, 42, 21}, font(11, true));
-    autoLabel(panel7, "Label19", {49, 35}, "x ?,?,?...", font(13, true));
-    v.ComboSelect->setAccessibleName("Selected number for Selected Number x Serial Number");
-    v.ComboSelect2->setAccessibleName("Selected number for Selected Number x Random Number");
+    autoLabel(panel7, "Label19", {49, 35}, "x ?,?,?...", font(13, true))->setBuddy(v.ComboSelect2);
+    v.ComboSelect->setAccessibleDescription("The number of Selected Number x Serial Number");
+    v.ComboSelect2->setAccessibleDescription("The number of Selected Number x Random Number");
 }
 
 void buildTimeLimit(MainFormView& v, QWidget* page)
 {
     QGroupBox* time = groupBox(page, "GroupBox1", " Test Time ", {102, 233, 198, 100});
-    autoLabel(time, "Label20", {9, 19}, "Hour", font(11, false));
-    autoLabel(time, "Label21", {72, 19}, "Minutes", font(11, false));
-    autoLabel(time, "Label22", {135, 19}, "Seconds", font(11, false));
+    StyledLabel* hour = autoLabel(time, "Label20", {9, 19}, "Hour", font(11, false));
+    StyledLabel* minutes = autoLabel(time, "Label21", {72, 19}, "Minutes", font(11, false));
+    StyledLabel* seconds = autoLabel(time, "Label22", {135, 19}, "Seconds", font(11, false));
     v.ComboTestH = pickList(time, "ComboTestH", {9, 38, 42, 21}, font(11, true));
     autoLabel(time, "Label11", {52, 38}, "  :  ", font(13, true));
     v.ComboTestM = pickList(time, "ComboTestM", {72, 38, 42, 21}, font(11, true));
     autoLabel(time, "Label10", {115, 39}, "  :  ", font(13, true));
     v.ComboTestS = pickList(time, "ComboTestS", {135, 38, 42, 21}, font(11, true));
-    v.ComboTestH->setAccessibleName("Hour");
-    v.ComboTestM->setAccessibleName("Minutes");
-    v.ComboTestS->setAccessibleName("Seconds");
+    hour->setBuddy(v.ComboTestH);
+    minutes->setBuddy(v.ComboTestM);
+    seconds->setBuddy(v.ComboTestS);
     v.CheckBox3 = new WrappingCheckBox(" Stop After Exceeding Test   Of Time", time);
     v.CheckBox3->setObjectName("CheckBox3");
     v.CheckBox3->setGeometry(10, 65, 168, 28);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A learner takes a whole two-question test on the real keyboard: reads each question as a screen
-# reader does, answers the first right and the second wrong, and finds both answers, the score and
-# the summary on the Result page, which comes to the front by itself.
+# A learner takes a whole two-question test on the real keyboard, reading everything as a screen
+# reader does: the question, the answer being typed, the score; the first answer right, the second
+# wrong; then, on the Result page that comes to the front by itself, both answers with what their
+# pictures mean, and the summary.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.sh"
 
@@ -22,9 +23,13 @@ click_at 105 454            # "Start Test"
 read -r x1 y1 <<<"$(read_question)"
 [ -n "$x1" ] || fail "no question on the Learn page"
 xdotool type --delay 60 "$((x1 * y1))"
+read_screen
+expect_text "$x1 x $y1 ="
+expect_text "$((x1 * y1))"
 xdotool key Return
 sleep 0.3
 read -r x2 y2 <<<"$(read_question)"
+expect_text "Correct / Incorrect: [ 1 / 0 ]"
 [ -n "$x2" ] || fail "no second question"
 xdotool type --delay 60 "$((x2 * y2 + 1))"
 xdotool key Return
@@ -32,10 +37,13 @@ sleep 0.3
 
 read_screen
 expect_text "Total/Current/Left: 2/2/0 | Correct/Incorrect: 1/1"
-expect_cell 0,1 "1"          # the header row of test 1
+expect_cell 0,0 "Test"
+expect_cell 0,1 "1"
+expect_cell 1,0 "Right answer"
 expect_cell 1,1 "1"
 expect_cell 1,2 "$x1 x $y1 = $((x1 * y1))"
 expect_cell 1,3 "$((x1 * y1))"
+expect_cell 2,0 "Wrong answer"
 expect_cell 2,1 "2"
 expect_cell 2,2 "$x2 x $y2 = $((x2 * y2 + 1))"
 expect_cell 2,3 "$((x2 * y2))"

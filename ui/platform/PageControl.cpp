@@ -1,6 +1,6 @@
 #include "PageControl.h"
 
-#include <QKeyEvent>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -37,6 +37,7 @@ PageControl::PageControl(int tabHeight, QSize pageSize, QWidget* parent)
     tabs_->setGeometry(0, 0, pageSize.width() + 2 * Border, tabHeight);
     pages_->setGeometry(Border, tabHeight + Border, pageSize.width(), pageSize.height());
     setFocusPolicy(Qt::NoFocus);
+    addPageKeys();
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
         pages_->setCurrentIndex(index);
         if (!fromCode_)
@@ -69,20 +70,20 @@ void PageControl::showPage(int index)
     fromCode_ = false;
 }
 
-// Keys that no element inside the pages used: the keyboard's way of switching pages.
-void PageControl::keyPressEvent(QKeyEvent* event)
+// The keyboard's way of switching pages, wherever the focus is in the window.
+void PageControl::addPageKeys()
 {
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    int step = 0;
-    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_PageDown))
-        step = 1;
-    else if (control && (event->key() == Qt::Key_Backtab || event->key() == Qt::Key_PageUp))
-        step = -1;
-    if (step == 0) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    tabs_->setCurrentIndex((currentIndex() + step + count()) % count());
+    const QKeyCombination next[] = {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown};
+    const QKeyCombination previous[] = {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp};
+    for (QKeyCombination key : next)
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { step(1); });
+    for (QKeyCombination key : previous)
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { step(-1); });
+}
+
+void PageControl::step(int pages)
+{
+    tabs_->setCurrentIndex((currentIndex() + pages + count()) % count());
 }
 
 void PageControl::paintEvent(QPaintEvent*)

@@ -26,10 +26,12 @@ signals:
     void changedByUser();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void addPageKeys();
+    void step(int pages);
+
     QTabBar* tabs_;
     QStackedWidget* pages_;
     bool fromCode_ = false;

@@ -14,7 +14,8 @@ struct LabelLook {
 };
 
 // A text label whose look is three explicit values that can be set and read back. It reports a
-// click of the left mouse button, for labels that act as links.
+// click of the left mouse button, and of Space or Enter when it takes the focus, for labels that
+// act as links.
 class StyledLabel : public QLabel {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     LabelLook look_;
