@@ -36,6 +36,11 @@ struct FormFixture {
         QTest::keyClick(form.windowHandle(), Qt::Key(key), modifiers);
     }
     void typeText(const QString& keys); // digits and "." typed one by one
+    void answer(const QString& digits)    // typed, then entered with the keyboard's Enter
+    {
+        typeText(digits);
+        type(Qt::Key_Return);
+    }
     const quiz::QuizState& state() const { return form.engine().state(); }
 
     // Settings, picked by the learner: each pick drops a running test.

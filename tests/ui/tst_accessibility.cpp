@@ -4,12 +4,11 @@
 #include "FormFixture.h"
 #include "platform/RadioGroup.h"
 #include "platform/ReportList.h"
+#include "UrlCatcher.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
-#include <QDesktopServices>
 #include <QRadioButton>
-#include <QUrl>
 
 namespace {
 
@@ -28,15 +27,6 @@ QStringList namesOf(QObject* element)
         names.append(label->text(QAccessible::Name).trimmed());
     return names;
 }
-
-// Stands in for the browser, so no browser starts.
-class WebCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 } // namespace
 
@@ -170,14 +160,15 @@ void AccessibilityTest::pagesSwitchWithTheKeyboard()
 void AccessibilityTest::theLinksOpenFromTheKeyboard()
 {
     FormFixture f;
-    WebCatcher browser;
-    QDesktopServices::setUrlHandler("http", &browser, "open");
+    UrlCatcher desktop;
     f.showPageByUser(5);
     f.get("Label17")->setFocus();
     f.type(Qt::Key_Space);
-    QDesktopServices::unsetUrlHandler("http");
-    QCOMPARE(browser.opened.size(), 1);
-    QCOMPARE(browser.opened[0].scheme(), QString("http"));
+    f.get("Label18")->setFocus();
+    f.type(Qt::Key_Return);
+    QCOMPARE(desktop.opened.size(), 2);
+    QCOMPARE(desktop.opened[0].scheme(), QString("http"));
+    QCOMPARE(desktop.opened[1].scheme(), QString("mailto"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -15,12 +15,6 @@ void runSevenTimesEight(FormFixture& f, int count = 3)
     f.startTest();
 }
 
-void enterAnswer(FormFixture& f, const QString& digits)
-{
-    f.typeText(digits);
-    f.type(Qt::Key_Return);
-}
-
 } // namespace
 
 class AnswersTest : public QObject {
@@ -72,7 +66,7 @@ void AnswersTest::anAnswerIsMarkedAndLogged()
         f.tickBox("CheckBox1");
     runSevenTimesEight(f);
     f.tick(3);
-    enterAnswer(f, typed);
+    f.answer(typed);
 
     const bool right = picture == 0;
     QCOMPARE(f.rowCount(), 2);
@@ -101,11 +95,11 @@ void AnswersTest::aQuestionMissedTwiceStandsTwice()
 {
     FormFixture f;
     runSevenTimesEight(f, 2);
-    enterAnswer(f, "54");
+    f.answer("54");
     f.startTest();
-    enterAnswer(f, "55");
+    f.answer("55");
     QCOMPARE(f.state().ArrayForgetTable.size(), std::size_t(2));
-    enterAnswer(f, "56"); // answered right later: the misses stay
+    f.answer("56"); // answered right later: the misses stay
     QCOMPARE(f.state().ArrayForgetTable.size(), std::size_t(2));
 }
 
@@ -134,7 +128,7 @@ void AnswersTest::anAnswerTooLongToConvertChangesNothing()
     QFETCH(QString, typed);
     FormFixture f;
     runSevenTimesEight(f);
-    enterAnswer(f, typed);
+    f.answer(typed);
     QCOMPARE(f.messages, QStringList{"'" + typed + "' is not a valid integer value"});
     QCOMPARE(f.text("Edit2"), typed);
     QCOMPARE(f.rowCount(), 1);
@@ -244,7 +238,7 @@ void AnswersTest::onTheLastQuestionEnterEntersAfterAClickedKey()
 {
     FormFixture f;
     runSevenTimesEight(f, 2);
-    enterAnswer(f, "56");
+    f.answer("56");
     f.click("Button5");
     f.click("Button6");
     QCOMPARE(f.focus(), f.get("Button12"));
@@ -257,7 +251,7 @@ void AnswersTest::onTheLastQuestionEnterEntersAfterAClickedKey()
     // "Clear" clicked on the last question, then Enter: the empty answer is entered, not cleared again.
     f.showPageByUser(0);
     f.startTest();
-    enterAnswer(f, "56");
+    f.answer("56");
     f.click("Button11");
     f.type(Qt::Key_Return);
     QCOMPARE(f.messages, QStringList{"Enter Value!"});
@@ -286,7 +280,7 @@ void AnswersTest::afterClearAllEnterStartsATest()
     f.click("Button13");
     f.type(Qt::Key_Return);
     QVERIFY_STATE(f, RunState::Running);
-    enterAnswer(f, "56");
+    f.answer("56");
     QCOMPARE(f.state().Correct, 1);
 }
 
@@ -308,7 +302,7 @@ void AnswersTest::theClockCanFinishTheTestUnderAMessageBox()
     f.pick("ComboTestS", 1);
     runSevenTimesEight(f);
     f.whileMessageShows = [&f] { f.tick(2); };
-    enterAnswer(f, typed);
+    f.answer(typed);
     QTEST(f.messages.value(0), "message");
     QVERIFY_STATE(f, RunState::Prepared);
     QCOMPARE(f.page(), 1);

@@ -5,35 +5,11 @@
 #include "RunState.h"
 #include "platform/PageControl.h"
 #include "platform/StringGrid.h"
+#include "UrlCatcher.h"
 
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QUrl>
 
-namespace {
-
-// Catches the addresses the program asks the desktop to open, so no browser starts.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher()
-    {
-        QDesktopServices::setUrlHandler("http", this, "open");
-        QDesktopServices::setUrlHandler("mailto", this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        QDesktopServices::unsetUrlHandler("http");
-        QDesktopServices::unsetUrlHandler("mailto");
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
-} // namespace
 
 class PagesTest : public QObject {
     Q_OBJECT

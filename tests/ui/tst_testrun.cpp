@@ -25,12 +25,6 @@ void reach(FormFixture& f, RunState state)
         f.click("Button15");
 }
 
-void enterAnswer(FormFixture& f, const QString& digits)
-{
-    f.typeText(digits);
-    f.type(Qt::Key_Return);
-}
-
 } // namespace
 
 class TestRunTest : public QObject {
@@ -100,9 +94,9 @@ void TestRunTest::transitions()
         f.tick();
     else if (event == "last answer")
         for (int i = 0; i < 3; ++i)
-            enterAnswer(f, "56");
+            f.answer("56");
     else if (event == "answer")
-        enterAnswer(f, "56");
+        f.answer("56");
 
     QVERIFY_STATE(f, to);
     QCOMPARE(f.state().TestNo, testsBefore + (event == "Start Test" ? 1 : 0));
@@ -134,7 +128,7 @@ void TestRunTest::everySettingDropsTheTest()
     QFETCH(int, index);
     FormFixture f;
     reach(f, RunState::Running);
-    enterAnswer(f, "54");
+    f.answer("54");
     const int rows = f.rowCount();
     const int preparations = f.preparations;
     if (index < 0)
@@ -185,7 +179,7 @@ void TestRunTest::clearResultIfNewLeavesOnlyTheNewHeader()
     FormFixture f;
     f.tickBox("CheckBox2");
     f.startTest();
-    enterAnswer(f, "1");
+    f.answer("1");
     f.startTest();
     QCOMPARE(f.rowCount(), 1);
     QCOMPARE(f.row(0).image, 2);
@@ -227,9 +221,9 @@ void TestRunTest::missedQuestionsChosenWithSomeMakeTheTest()
 {
     FormFixture f;
     reach(f, RunState::Running);
-    enterAnswer(f, "54");
-    enterAnswer(f, "56");
-    enterAnswer(f, "50");
+    f.answer("54");
+    f.answer("56");
+    f.answer("50");
     const int preparations = f.preparations;
     f.pickSelection(3);
     QCOMPARE(f.preparations, preparations + 1);
@@ -244,7 +238,7 @@ void TestRunTest::clearAllWhileMissedQuestionsAreChosen()
 {
     FormFixture f;
     reach(f, RunState::Running);
-    enterAnswer(f, "54");
+    f.answer("54");
     f.pickSelection(3);
     f.startTest();
     const int preparations = f.preparations;
@@ -303,7 +297,7 @@ void TestRunTest::lastAnswerShowsTheResultAndPreparesTheNextTest()
     f.askOnly(7, 8, 20);
     f.startTest();
     for (int i = 0; i < 20; ++i)
-        enterAnswer(f, i % 10 == 3 ? "54" : "56");
+        f.answer(i % 10 == 3 ? "54" : "56");
     QCOMPARE(f.page(), 1);
     QVERIFY_STATE(f, RunState::Prepared);
     QCOMPARE(f.text("Label24"), QString("Total/Current/Left: 20/20/0 | Correct/Incorrect: 18/2"));
