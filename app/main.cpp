@@ -8,7 +8,7 @@ int main(int, char* argv[])
     // The program takes no arguments: Qt is shown the program's name only.
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Numbrook"));
+    QApplication::setApplicationName(QStringLiteral("Numbrook"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::AppId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
     TMainForm mainForm;

@@ -5,7 +5,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev fonts-liberation2)
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream dpkg-dev file)
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream dpkg-dev file valgrind)
 
 # Installs the Debian packages among "$@" that are not installed yet; nothing when all are there.
 install_missing() {
@@ -24,4 +24,25 @@ install_missing() {
 build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
     cmake --build "$BUILD_DIR" -j2
+}
+
+# The second build of scripts/test: AddressSanitizer (with LeakSanitizer) and
+# UndefinedBehaviorSanitizer, where undefined behaviour stops the program as a memory error does.
+SANITIZER_BUILD_DIR=$ROOT/build-asan
+SANITIZER_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+# Not run there: Valgrind cannot run a program built with AddressSanitizer, and the package test
+# would install the sanitizer build as the system's numbrook.
+SANITIZER_SKIPPED="^(e2e_memcheck|package_deb)$"
+
+# Any sanitizer report fails the test that made it. The suppressions name only leaks inside
+# libraries the program does not own. Set for the build too: it runs a tool it builds.
+sanitizer_environment() {
+    export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1"
+    export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+}
+
+build_with_sanitizers() {
+    BUILD_DIR=$SANITIZER_BUILD_DIR build -DCMAKE_CXX_FLAGS="$SANITIZER_FLAGS" \
+        -DCMAKE_EXE_LINKER_FLAGS="$SANITIZER_FLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$SANITIZER_FLAGS"
 }

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 
 FormFixture::FormFixture()
@@ -49,9 +51,15 @@ void FormFixture::pick(const char* list, int index)
     combo->setCurrentIndex(index); // as the learner's pick: the list reports it
 }
 
+// On the marker: with the Settings page showing, the items are as wide as the group, and the
+// middle of a short item lies beyond the part that takes clicks.
 void FormFixture::pickSelection(int index)
 {
-    QTest::mouseClick(get<RadioGroup>("ComboNumber")->item(index), Qt::LeftButton);
+    QRadioButton* item = get<RadioGroup>("ComboNumber")->item(index);
+    QStyleOptionButton option;
+    option.initFrom(item);
+    const QRect marker = item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
+    QTest::mouseClick(item, Qt::LeftButton, {}, marker.center());
 }
 
 void FormFixture::tickBox(const char* name)
