@@ -1,5 +1,6 @@
 #include "BuildInfo.h"
 #include "MainUnit.h"
+#include "platform/SvgPicture.h"
 
 #include <QApplication>
 
@@ -10,7 +11,7 @@ int main(int, char* argv[])
     QApplication application(argumentCount, argv);
     QApplication::setApplicationName(QStringLiteral("Numbrook"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::AppId));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    QApplication::setWindowIcon(SvgPicture::icon(QStringLiteral(":/pictures/icon.svg"), {16, 32, 64}));
     TMainForm mainForm;
     mainForm.show();
     application.exec();

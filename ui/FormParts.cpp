@@ -59,7 +59,10 @@ PickList* pickList(QWidget* parent, const QString& name, const QRect& place, con
     auto* made = new PickList(parent);
     made->setObjectName(name);
     made->setGeometry(place);
-    made->setFont(font);
+    // A font set on a drop-down list builds its pop-up at once: where the parent's font is the
+    // one wanted already, the list inherits it instead.
+    if (font.resolve(made->font()) != made->font())
+        made->setFont(font);
     return made;
 }
 

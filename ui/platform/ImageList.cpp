@@ -2,13 +2,17 @@
 
 ImageList::ImageList(const QString& name, const QStringList& files, QObject* parent)
     : QObject(parent)
+    , files_(files)
+    , icons_(files.size())
 {
     setObjectName(name);
-    for (const QString& file : files)
-        icons_.append(QIcon(file));
 }
 
 QIcon ImageList::icon(int index) const
 {
-    return index >= 0 && index < count() ? icons_[index] : QIcon();
+    if (index < 0 || index >= count())
+        return QIcon();
+    if (icons_[index].isNull())
+        icons_[index] = QIcon(files_[index]);
+    return icons_[index];
 }

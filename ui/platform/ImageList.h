@@ -4,15 +4,17 @@
 #include <QList>
 #include <QObject>
 
-// A numbered set of small pictures that list rows refer to by index (-1 for none).
+// A numbered set of small pictures that list rows refer to by index (-1 for none). Each picture
+// is read when a row first shows it, so the set costs nothing at start-up.
 class ImageList : public QObject {
     Q_OBJECT
 public:
     ImageList(const QString& name, const QStringList& files, QObject* parent);
 
-    int count() const { return static_cast<int>(icons_.size()); }
+    int count() const { return static_cast<int>(files_.size()); }
     QIcon icon(int index) const;
 
 private:
-    QList<QIcon> icons_;
+    QStringList files_;
+    mutable QList<QIcon> icons_;
 };

@@ -10,6 +10,21 @@ SvgPicture::SvgPicture(const QString& name, const QString& file, QWidget* parent
     setObjectName(name);
 }
 
+QIcon SvgPicture::icon(const QString& file, std::initializer_list<int> sides)
+{
+    QSvgRenderer picture(file);
+    QIcon drawn;
+    for (int side : sides) {
+        QPixmap square(side, side);
+        square.fill(Qt::transparent);
+        QPainter onto(&square);
+        picture.render(&onto);
+        onto.end();
+        drawn.addPixmap(square);
+    }
+    return drawn;
+}
+
 void SvgPicture::paintEvent(QPaintEvent*)
 {
     const qreal scale = devicePixelRatioF();
