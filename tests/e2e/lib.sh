@@ -31,11 +31,16 @@ start_x() {
     export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
+# A command to run the program under (a checker such as Valgrind), and how long its window may take.
+LAUNCHER=()
+WINDOW_WAIT=10
+
 # Starts the program and waits until its window is on the screen; sets WINDOW, WIN_X, WIN_Y.
 start_program() {
-    HOME=$WORK QT_QPA_PLATFORM=xcb "$PROGRAM" &
+    HOME=$WORK QT_QPA_PLATFORM=xcb "${LAUNCHER[@]}" "$PROGRAM" &
     PROGRAM_PID=$!
-    WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n1) || fail "no window titled '$TITLE'"
+    WINDOW=$(timeout "$WINDOW_WAIT" xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n1) ||
+        fail "no window titled '$TITLE'"
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
     WIN_X=$X
     WIN_Y=$Y

@@ -13,15 +13,10 @@ REPORT="${MEMCHECK_LOG:-$WORK/memcheck.log}"
 
 # As start_program, with the slower start of a program under Valgrind.
 start_under_valgrind() {
-    HOME=$WORK QT_QPA_PLATFORM=xcb valgrind --leak-check=full --show-leak-kinds=definite,indirect \
-        --num-callers=40 --fullpath-after= --log-file="$REPORT" "$PROGRAM" &
-    PROGRAM_PID=$!
-    WINDOW=$(timeout 90 xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n1) ||
-        fail "no window titled '$TITLE' under valgrind"
-    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-    WIN_X=$X
-    WIN_Y=$Y
-    xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+    LAUNCHER=(valgrind --leak-check=full --show-leak-kinds=definite,indirect --num-callers=40 --fullpath-after=
+              --log-file="$REPORT")
+    WINDOW_WAIT=90
+    start_program
     sleep 2
 }
 

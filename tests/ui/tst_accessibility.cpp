@@ -93,10 +93,8 @@ void AccessibilityTest::logRowsSayWhatTheirPictureMeans()
     FormFixture f;
     f.askOnly(7, 8, 3);
     f.startTest();
-    f.typeText("56");
-    f.type(Qt::Key_Return);
-    f.typeText("55");
-    f.type(Qt::Key_Return);
+    f.answer("56");
+    f.answer("55");
     f.showPageByUser(3);
     f.showPageByUser(1);
     QAccessibleInterface* log = QAccessible::queryAccessibleInterface(f.get<ReportList>("ListView1"));

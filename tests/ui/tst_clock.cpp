@@ -156,13 +156,11 @@ void ClockTest::timeSpentOnEachQuestion()
     FormFixture f;
     startWithLimit(f, 10, 0, 0);
     f.tick(5);
-    f.typeText("56");
-    f.type(Qt::Key_Return); // the second question starts at 0
+    f.answer("56"); // the second question starts at 0
     f.tick(ticks);
     f.click("Button15");
     f.click("Button15"); // a pause counts nothing
-    f.typeText("56");
-    f.type(Qt::Key_Return);
+    f.answer("56");
     QCOMPARE(f.row(1).texts.value(3), QString("00 : 00 : 05"));
     QTEST(f.row(2).texts.value(3), "logged");
 }

@@ -88,8 +88,7 @@ void LogRowsTest::ctrlCCopiesTheSelectedRowsOrAll()
     f.askOnly(7, 8, 3);
     f.startTest();
     for (const char* answer : {"56", "54"}) {
-        f.typeText(answer);
-        f.type(Qt::Key_Return);
+        f.answer(answer);
     }
     f.typeText("5");
     f.showPageByUser(1);

@@ -120,10 +120,8 @@ void PagesTest::theProgramsOwnPageChangeLogsNothing()
     FormFixture f;
     f.askOnly(7, 8, 2);
     f.startTest();
-    f.typeText("56");
-    f.type(Qt::Key_Return);
-    f.typeText("56");
-    f.type(Qt::Key_Return);
+    f.answer("56");
+    f.answer("56");
     QCOMPARE(f.page(), 1);
     QCOMPARE(f.rowCount(), 3);
 }
