@@ -35,7 +35,7 @@ QStringList numbers(int first, int last, int width = 0)
 } // namespace
 
 TMainForm::TMainForm(quiz::QuizEngine::SeedSource seeds, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    : FormWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
     , engine_(std::move(seeds))
 {

@@ -8,14 +8,14 @@
 #include "MainFormView.h"
 #include "QuizEngine.h"
 
-#include <QWidget>
+#include "platform/FormWindow.h"
 
 class KeyPreview;
 
 // The one window. It owns the quiz engine, reads the settings page into it, wires every event
 // to a short handler that asks the engine to act, and renders the engine's state into the named
 // elements. The rules of a test live in the engine and the wording of each line in StatusLines.
-class TMainForm : public QWidget, private MainFormView {
+class TMainForm : public FormWindow, private MainFormView {
     Q_OBJECT
 public:
     explicit TMainForm(quiz::QuizEngine::SeedSource seeds = quiz::QuizEngine::clockSeed, QWidget* parent = nullptr);

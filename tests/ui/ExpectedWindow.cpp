@@ -1,11 +1,18 @@
 #include "ExpectedWindow.h"
 
+#include "ExpectedFocus.h"
 #include "Looks.h"
 #include "StatusLines.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
+
+using ExpectedFocus::TabRow;
+using ExpectedFocus::Window;
 
 QString twoDigits(int number)
 {
@@ -33,6 +40,24 @@ bool isKeypadButton(const QString& name, int* command)
     return *command >= 1 && *command <= 12;
 }
 
+bool isPushButton(const QString& name)
+{
+    return name.startsWith(QLatin1String("Button"));
+}
+
+bool isLink(const QString& name)
+{
+    return name == QLatin1String("Label17") || name == QLatin1String("Label18");
+}
+
+// The item of " Test Selection " an element is, or -1.
+int selectionItem(const QString& name)
+{
+    static const QRegularExpression item(QStringLiteral("^ComboNumber([0-3])$"));
+    const QRegularExpressionMatch found = item.match(name);
+    return found.hasMatch() ? found.captured(1).toInt() : -1;
+}
+
 } // namespace
 
 QString ExpectedSettings::plannedTime() const
@@ -40,7 +65,47 @@ QString ExpectedSettings::plannedTime() const
     return PlannedTimeLine(twoDigits(hours), twoDigits(minutes), twoDigits(seconds));
 }
 
+int ExpectedSettings::*ExpectedSettings::list(const QString& name)
+{
+    return name == QLatin1String("ComboRangeTablefrom") ? &ExpectedSettings::rangeFrom
+           : name == QLatin1String("ComboRangeTable")   ? &ExpectedSettings::rangeTo
+           : name == QLatin1String("ComboSelect")       ? &ExpectedSettings::serialFactor
+           : name == QLatin1String("ComboSelect2")      ? &ExpectedSettings::randomFactor
+           : name == QLatin1String("ComboTestH")        ? &ExpectedSettings::hours
+           : name == QLatin1String("ComboTestM")        ? &ExpectedSettings::minutes
+           : name == QLatin1String("ComboTestS")        ? &ExpectedSettings::seconds
+           : name == QLatin1String("ComboNumberTests")  ? &ExpectedSettings::count
+                                                        : nullptr;
+}
+
+QString itemText(const QString& list, int item)
+{
+    if (list == QLatin1String("ComboNumberTests"))
+        return QString::number(item + 2);
+    const bool time = list == QLatin1String("ComboTestH") || list == QLatin1String("ComboTestM")
+                      || list == QLatin1String("ComboTestS");
+    return time ? twoDigits(item) : QString::number(item);
+}
+
+// The item a settings list shows: its value, but for the count list, whose items start at 2.
+int itemOf(const ExpectedSettings& settings, const QString& list)
+{
+    return settings.*ExpectedSettings::list(list) - (list == QLatin1String("ComboNumberTests") ? 2 : 0);
+}
+
+int itemCount(const QString& list)
+{
+    if (list == QLatin1String("ComboNumberTests"))
+        return 99;
+    if (list == QLatin1String("ComboTestH"))
+        return 11;
+    if (list == QLatin1String("ComboTestM") || list == QLatin1String("ComboTestS"))
+        return 60;
+    return 21;
+}
+
 ExpectedWindow::ExpectedWindow()
+    : focus(Window)
 {
     showIdleTestTime();
 }
@@ -62,46 +127,103 @@ LabelLook ExpectedWindow::countdownLook() const
     return {Looks::Yellow, Looks::Red, false};
 }
 
-void ExpectedWindow::apply(const LearnerAction& action, const FocusTarget& focus, const quiz::TMulTable& showing)
+// "Enter" takes part only in a running test, "Stop"/"Resume" in a running or paused one.
+bool ExpectedWindow::enabled(const QString& element) const
+{
+    if (element == QLatin1String("Button12"))
+        return state == RunState::Running;
+    if (element == QLatin1String("Button15"))
+        return state != RunState::Prepared;
+    return true;
+}
+
+// Tab reaches what is enabled on the page in front; of " Test Selection " only the item that had
+// the focus last, or any while none has had it.
+bool ExpectedWindow::canTakeFocus(const QString& element) const
+{
+    const int onPage = ExpectedFocus::pageOf(element);
+    const int item = selectionItem(element);
+    if (item >= 0 && selectionTabItem >= 0 && item != selectionTabItem)
+        return false;
+    return enabled(element) && (onPage < 0 || onPage == page);
+}
+
+void ExpectedWindow::apply(const LearnerAction& action)
+{
+    applyAction(action);
+    if (selectionItem(focus) >= 0)
+        selectionTabItem = selectionItem(focus);
+}
+
+void ExpectedWindow::applyAction(const LearnerAction& action)
 {
     using Kind = LearnerAction::Kind;
     switch (action.kind) {
     case Kind::Click:
-        clickButton(action.element, showing);
+        focus = action.element; // a push button takes the focus from the mouse
+        clickButton(action.element);
         break;
     case Kind::Key:
-        key(action, focus, showing);
+        key(action);
         break;
     case Kind::ClearList:
         clearAll();
         break;
     case Kind::Pick:
+        focus = action.element;
         pick(action.element, action.number);
         break;
     case Kind::Select:
+        focus = QStringLiteral("ComboNumber%1").arg(action.number);
         select(action.number);
         break;
     case Kind::TickBox:
+        focus = action.element;
         tickBox(action.element);
         break;
     case Kind::ShowPage:
+        focus = TabRow;
         showPageByUser(action.number);
+        break;
+    case Kind::ClickView:
+        focus = action.element;
+        break;
+    case Kind::Wheel:
+        wheel(action.element, action.number);
         break;
     case Kind::TestClockTick:
         if (state == RunState::Running)
             testClockTick();
         break;
-    case Kind::ClickLog:
     case Kind::WallClockTick:
         break;
     }
 }
 
-void ExpectedWindow::clickButton(const QString& name, const quiz::TMulTable& showing)
+// A list's search picks an item whose caption holds the typed character, or leaves the item.
+void ExpectedWindow::listSearched(const QString& list, int item, QChar typedCharacter)
+{
+    if (item != itemOf(settings, list) && !itemText(list, item).contains(typedCharacter))
+        broken.append(QStringLiteral("typing \"%1\" into %2 picked \"%3\"").arg(typedCharacter, list, itemText(list, item)));
+    pick(list, item);
+}
+
+void ExpectedWindow::takeQuestionSet(const std::vector<quiz::TMulTable>& questions)
+{
+    questionSet = questions;
+    questionSetPending = false;
+}
+
+const quiz::TMulTable& ExpectedWindow::showing() const
+{
+    return questionSet.at(static_cast<std::size_t>(index));
+}
+
+void ExpectedWindow::clickButton(const QString& name)
 {
     int command = 0;
     if (isKeypadButton(name, &command))
-        keypad(command, showing);
+        keypad(command);
     else if (name == QLatin1String("Button13"))
         clearAll();
     else if (name == QLatin1String("Button14"))
@@ -110,64 +232,94 @@ void ExpectedWindow::clickButton(const QString& name, const quiz::TMulTable& sho
         stopOrResume();
 }
 
-// Delete is taken on key-down and used up; Enter without Shift, Ctrl or Alt clicks a focused
-// push button instead of reaching the window; every other key's characters are looked at, and
-// the key then goes on to the focused element, where only space does something.
-void ExpectedWindow::key(const LearnerAction& action, const FocusTarget& focus, const quiz::TMulTable& showing)
+void ExpectedWindow::activate(const QString& element)
 {
-    if (action.number == Qt::Key_Delete) {
-        if (state == RunState::Running)
-            typed.clear();
-        return;
-    }
-    const bool enterKey = action.number == Qt::Key_Return || action.number == Qt::Key_Enter;
-    const bool held = action.modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (enterKey && !held && focus.kind == FocusTarget::Kind::PushButton) {
-        clickButton(focus.name, showing);
-        return;
-    }
-    for (QChar typedCharacter : action.text)
-        character(typedCharacter, showing);
-    if (action.number == Qt::Key_Space && action.modifiers == Qt::NoModifier)
-        spaceOn(focus, showing);
+    if (isPushButton(element))
+        clickButton(element);
+    else if (isLink(element))
+        linksOpened.append(element == QLatin1String("Label17") ? QStringLiteral("http") : QStringLiteral("mailto"));
 }
 
-void ExpectedWindow::spaceOn(const FocusTarget& focus, const quiz::TMulTable& showing)
+// Delete is taken on key-down with any modifier and used up; Tab walks the focus order; Ctrl+Page
+// Up and Down switch pages. Enter without Shift, Ctrl or Alt clicks a focused push button or link
+// and is used up. Any other key types its characters into the answer unless Ctrl or Alt is held,
+// and then goes on to the focused element.
+void ExpectedWindow::key(const LearnerAction& action)
 {
-    switch (focus.kind) {
-    case FocusTarget::Kind::PushButton:
-        clickButton(focus.name, showing);
-        break;
-    case FocusTarget::Kind::RadioItem:
-        select(focus.item);
-        break;
-    case FocusTarget::Kind::CheckBox:
-        tickBox(focus.name);
-        break;
-    default:
-        break;
+    const int code = action.number;
+    const Qt::KeyboardModifiers modifiers = action.modifiers & ~Qt::KeypadModifier;
+    const bool chord = modifiers & (Qt::ControlModifier | Qt::AltModifier);
+    if (code == Qt::Key_Delete) {
+        keypad(11);
+        return;
     }
+    if (modifiers == Qt::ControlModifier && (code == Qt::Key_PageDown || code == Qt::Key_PageUp)) {
+        if (ExpectedFocus::pageOf(focus) == page)
+            focus = TabRow;
+        showPageByUser((page + (code == Qt::Key_PageDown ? 1 : 5)) % 6);
+        return;
+    }
+    if ((code == Qt::Key_Tab || code == Qt::Key_Backtab) && !chord) {
+        const bool forward = code == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+        focus = ExpectedFocus::next(focus, forward, [this](const QString& e) { return canTakeFocus(e); });
+        return;
+    }
+    const bool enterKey = code == Qt::Key_Return || code == Qt::Key_Enter;
+    if (enterKey && modifiers == Qt::NoModifier && (isPushButton(focus) || isLink(focus))) {
+        activate(focus);
+        return;
+    }
+    if (!chord)
+        for (QChar typedCharacter : action.text)
+            character(typedCharacter);
+    focusedElementKey(code, modifiers);
 }
 
-void ExpectedWindow::character(QChar typedCharacter, const quiz::TMulTable& showing)
+// What the focused element itself does with a key that has passed the window: space clicks a
+// button, link, check box or selection item; the arrow keys, Home and End move a settings list.
+void ExpectedWindow::focusedElementKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Space && modifiers == Qt::NoModifier) {
+        if (isPushButton(focus) || isLink(focus))
+            activate(focus);
+        else if (selectionItem(focus) >= 0)
+            select(selectionItem(focus));
+        else if (focus.startsWith(QLatin1String("CheckBox")))
+            tickBox(focus);
+        return;
+    }
+    if (!ExpectedSettings::list(focus) || modifiers != Qt::NoModifier)
+        return;
+    const int current = itemOf(settings, focus);
+    const int last = itemCount(focus) - 1;
+    const int moved = key == Qt::Key_Up     ? std::max(current - 1, 0)
+                      : key == Qt::Key_Down ? std::min(current + 1, last)
+                      : key == Qt::Key_Home ? 0
+                      : key == Qt::Key_End  ? last
+                                            : current;
+    pick(focus, moved);
+}
+
+void ExpectedWindow::character(QChar typedCharacter)
 {
     if (state != RunState::Running)
         return;
     const char16_t code = typedCharacter.unicode();
     if (code >= u'1' && code <= u'9')
-        keypad(code - u'0', showing);
+        keypad(code - u'0');
     else if (code == u'0')
-        keypad(10, showing);
+        keypad(10);
     else if (code == 8 || code == u'.')
-        keypad(11, showing);
+        keypad(11);
     else if (code == 13)
-        keypad(12, showing);
+        keypad(12);
 }
 
-void ExpectedWindow::keypad(int command, const quiz::TMulTable& showing)
+// A digit or "Clear" in a running test hands the focus back to "Enter" on the Learn page.
+void ExpectedWindow::keypad(int command)
 {
     if (command == 12) {
-        enter(showing);
+        enter();
         return;
     }
     if (state != RunState::Running)
@@ -176,9 +328,10 @@ void ExpectedWindow::keypad(int command, const quiz::TMulTable& showing)
         typed.clear();
     else
         typed += QString::number(command % 10);
+    focusEnterOnLearnPage();
 }
 
-void ExpectedWindow::enter(const quiz::TMulTable& showing)
+void ExpectedWindow::enter()
 {
     if (typed.isEmpty()) {
         messages.append(QStringLiteral("Enter Value!"));
@@ -189,15 +342,18 @@ void ExpectedWindow::enter(const quiz::TMulTable& showing)
         messages.append("'" + typed + "' is not a valid integer value");
         return;
     }
-    const qint32 product = showing.X * showing.Y;
+    quiz::TMulTable& asked = questionSet.at(static_cast<std::size_t>(index));
+    const qint32 product = asked.X * asked.Y;
     const bool right = value == product;
+    asked.S = static_cast<qint32>(value);
+    asked.Ico = right ? 0 : 1;
     ++answered;
     if (right)
         ++correct;
     else
-        missed.push_back({showing.X, showing.Y, -1, product, 0});
+        missed.push_back({asked.X, asked.Y, -1, product, 0});
     rows.push_back({right ? 0 : 1,
-                    {QString::number(index + 1), AnswerText(showing.X, showing.Y, static_cast<qint32>(value)),
+                    {QString::number(index + 1), AnswerText(asked.X, asked.Y, static_cast<qint32>(value)),
                      settings.showCorrect ? QString::number(product) : QStringLiteral("?"), DurationText(countTime)}});
     summary = {questions, index + 1, questions - index - 1, correct, answered - correct};
     if (index == questions - 1) {
@@ -207,6 +363,7 @@ void ExpectedWindow::enter(const quiz::TMulTable& showing)
     ++index;
     countTime = 0;
     typed.clear();
+    focusEnterOnLearnPage();
 }
 
 void ExpectedWindow::startTest()
@@ -219,17 +376,22 @@ void ExpectedWindow::startTest()
     if (!rows.empty())
         rows.push_back({});
     rows.push_back({2, {QString::number(testNo)}, true});
-    page = 0;
+    showPage(0);
+    focus = QStringLiteral("Button12");
 }
 
 void ExpectedWindow::stopOrResume()
 {
-    if (state == RunState::Running)
+    if (state == RunState::Running) {
         state = RunState::Paused;
-    else if (state == RunState::Paused)
+        loseFocusIfDisabled();
+    } else if (state == RunState::Paused) {
         state = RunState::Running;
+        focusEnterOnLearnPage();
+    }
 }
 
+// "Clear All" hands the focus to "Start Test", so that the next Enter starts a test.
 void ExpectedWindow::clearAll()
 {
     rows.clear();
@@ -237,6 +399,7 @@ void ExpectedWindow::clearAll()
     if (selection == 3)
         selection = 0;
     resetToPrepared();
+    focus = QStringLiteral("Button14");
 }
 
 // A click on the item already chosen is no change. "From Incorrect Answers" with nothing missed
@@ -251,19 +414,9 @@ void ExpectedWindow::select(int item)
 
 void ExpectedWindow::pick(const QString& list, int item)
 {
-    ExpectedSettings& s = settings;
-    int* value = list == QLatin1String("ComboRangeTablefrom") ? &s.rangeFrom
-                 : list == QLatin1String("ComboRangeTable")   ? &s.rangeTo
-                 : list == QLatin1String("ComboSelect")       ? &s.serialFactor
-                 : list == QLatin1String("ComboSelect2")      ? &s.randomFactor
-                 : list == QLatin1String("ComboTestH")        ? &s.hours
-                 : list == QLatin1String("ComboTestM")        ? &s.minutes
-                 : list == QLatin1String("ComboTestS")        ? &s.seconds
-                                                              : &s.count;
-    const int picked = value == &s.count ? item + 2 : item;
-    if (*value == picked)
+    if (itemOf(settings, list) == item)
         return;
-    *value = picked;
+    settings.*ExpectedSettings::list(list) = list == QLatin1String("ComboNumberTests") ? item + 2 : item;
     resetToPrepared();
 }
 
@@ -276,6 +429,7 @@ void ExpectedWindow::tickBox(const QString& name)
     resetToPrepared();
 }
 
+// A page the learner brings to the front; the Learn page gives "Enter" the focus while it can.
 void ExpectedWindow::showPageByUser(int shown)
 {
     if (shown == page)
@@ -283,6 +437,23 @@ void ExpectedWindow::showPageByUser(int shown)
     page = shown;
     if ((page == 3 || page == 4) && state == RunState::Running)
         rows.push_back({3, {QString(), QStringLiteral("Viewed Numbrook")}});
+    if (page == 0 && enabled(QStringLiteral("Button12")))
+        focus = QStringLiteral("Button12");
+}
+
+// A page change never carries the focus into the new page: from the old page it goes to the tabs.
+void ExpectedWindow::showPage(int shown)
+{
+    if (shown != page && ExpectedFocus::pageOf(focus) == page)
+        focus = TabRow;
+    page = shown;
+}
+
+// The wheel moves a settings list by one item a notch; over the tabs it switches no page.
+void ExpectedWindow::wheel(const QString& element, int notches)
+{
+    if (ExpectedSettings::list(element))
+        pick(element, std::clamp(itemOf(settings, element) + notches, 0, itemCount(element) - 1));
 }
 
 void ExpectedWindow::testClockTick()
@@ -296,11 +467,25 @@ void ExpectedWindow::testClockTick()
         finish();
 }
 
+void ExpectedWindow::focusEnterOnLearnPage()
+{
+    if (state == RunState::Running && page == 0)
+        focus = QStringLiteral("Button12");
+}
+
+// A disabled button keeps the focus for nobody: the window holds it.
+void ExpectedWindow::loseFocusIfDisabled()
+{
+    if (!enabled(focus))
+        focus = Window;
+}
+
 void ExpectedWindow::prepare()
 {
     const bool fromMissed = selection == 3 && !missed.empty();
     questions = fromMissed ? static_cast<int>(missed.size()) : settings.count;
     askedFromMissed = fromMissed ? missed : std::vector<quiz::TMulTable>{};
+    questionSetPending = true;
     index = 0;
     answered = 0;
     correct = 0;
@@ -309,6 +494,7 @@ void ExpectedWindow::prepare()
     clockTicked = false;
     typed.clear();
     state = RunState::Prepared;
+    loseFocusIfDisabled();
 }
 
 void ExpectedWindow::resetToPrepared()
@@ -322,8 +508,8 @@ void ExpectedWindow::resetToPrepared()
 void ExpectedWindow::finish()
 {
     summary = {questions, index + 1, questions - index - 1, correct, answered - correct};
-    page = 1;
     prepare();
+    showPage(1);
 }
 
 void ExpectedWindow::showIdleTestTime()

@@ -26,7 +26,14 @@ struct ExpectedSettings {
 
     qint64 limit() const { return hours * 3600 + minutes * 60 + seconds; }
     QString plannedTime() const;
+    // The setting a settings list holds, or nullptr for any other element.
+    static int ExpectedSettings::*list(const QString& name);
 };
+
+// The number of items of each settings list, the item it shows for the settings, and its caption.
+int itemCount(const QString& list);
+int itemOf(const ExpectedSettings& settings, const QString& list);
+QString itemText(const QString& list, int item);
 
 // A row the log should hold. A header row's date and time come from the wall clock and are not
 // predicted: only its test number is.
@@ -38,17 +45,24 @@ struct ExpectedRow {
 
 // What the window should show, worked out from the learner's actions alone: a small model of the
 // program's rules that the random-sequence test holds the real window to after every step. It
-// knows no widget. Where the window itself decides, the caller says what it saw just before the
-// action: which element had the focus (it decides what Enter and space do) and which question was
-// showing (the engine's random draw).
+// knows no widget and asks the window nothing, with two exceptions, each taken only after a
+// check against the rules: the questions of a freshly prepared test (the engine's random draw,
+// checked by QuestionSetRules before it is taken), and the item a settings list's own search
+// picks for a typed character.
 class ExpectedWindow {
 public:
     // Call before the action reaches the window: a message box it opens may bring more steps.
-    void apply(const LearnerAction& action, const FocusTarget& focus, const quiz::TMulTable& showing);
+    void apply(const LearnerAction& action);
+    // The item that a settings list with the focus picked on its own for a typed character.
+    void listSearched(const QString& list, int item, QChar typedCharacter);
+    // The questions of the test prepared last, once they keep the rules.
+    void takeQuestionSet(const std::vector<quiz::TMulTable>& questions);
 
     RunState state = RunState::Prepared;
     int page = 0;
+    QString focus;      // the element with the keyboard focus, named as ExpectedFocus names it
     int selection = 0;
+    int selectionTabItem = -1; // the item of " Test Selection " that Tab stops at; -1: every item
     ExpectedSettings settings;
     QString typed;      // the answer typed so far in a running or paused test
     int questions = 20; // in the test prepared, running or paused
@@ -65,19 +79,26 @@ public:
     std::vector<ExpectedRow> rows;
     std::vector<quiz::TMulTable> missed;
     std::vector<quiz::TMulTable> askedFromMissed; // the missed questions a test of them was built from
+    std::vector<quiz::TMulTable> questionSet;     // of the test prepared, running or paused, as answered
+    bool questionSetPending = true;               // prepared anew since the set was last taken
     QStringList messages;
+    QStringList linksOpened; // the scheme of each address handed to the desktop
+    QStringList broken;      // rules the window was seen to break where the model takes its word
 
     ExpectedWindow();
     QString countdown() const;
     LabelLook countdownLook() const;
+    bool canTakeFocus(const QString& element) const;
 
 private:
-    void clickButton(const QString& name, const quiz::TMulTable& showing);
-    void key(const LearnerAction& action, const FocusTarget& focus, const quiz::TMulTable& showing);
-    void spaceOn(const FocusTarget& focus, const quiz::TMulTable& showing);
-    void character(QChar typed, const quiz::TMulTable& showing);
-    void keypad(int command, const quiz::TMulTable& showing);
-    void enter(const quiz::TMulTable& showing);
+    void applyAction(const LearnerAction& action);
+    void clickButton(const QString& name);
+    void key(const LearnerAction& action);
+    void focusedElementKey(int key, Qt::KeyboardModifiers modifiers);
+    void activate(const QString& element);
+    void character(QChar typed);
+    void keypad(int command);
+    void enter();
     void startTest();
     void stopOrResume();
     void clearAll();
@@ -85,8 +106,14 @@ private:
     void pick(const QString& list, int item);
     void tickBox(const QString& name);
     void showPageByUser(int shown);
+    void showPage(int shown);
+    void wheel(const QString& element, int notches);
     void testClockTick();
 
+    const quiz::TMulTable& showing() const;
+    bool enabled(const QString& element) const;
+    void focusEnterOnLearnPage();
+    void loseFocusIfDisabled();
     void prepare();
     void resetToPrepared();
     void finish();

@@ -23,8 +23,9 @@ FormFixture::FormFixture()
     });
     form.show();
     form.activateWindow();
+    // Qt moves the focus only in an active window: a test of keys and focus proves nothing without.
     if (!QTest::qWaitForWindowActive(&form))
-        qWarning("the window did not become active");
+        qFatal("the window did not become active");
 }
 
 QString FormFixture::text(const char* name) const

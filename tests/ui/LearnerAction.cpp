@@ -40,8 +40,10 @@ QString LearnerAction::describe() const
         return "click " + element;
     case Kind::ShowPage:
         return QStringLiteral("click the tab of page %1").arg(number);
-    case Kind::ClickLog:
-        return QStringLiteral("click into the log at y %1").arg(number);
+    case Kind::ClickView:
+        return QStringLiteral("click into %1 at y %2").arg(element).arg(number);
+    case Kind::Wheel:
+        return QStringLiteral("wheel %1 over %2").arg(number < 0 ? "up" : "down", element);
     case Kind::TestClockTick:
         return QStringLiteral("Timer1 tick");
     case Kind::WallClockTick:

@@ -14,7 +14,8 @@ struct LearnerAction {
         Select,         // number is the item of " Test Selection " clicked
         TickBox,        // element is a check box
         ShowPage,       // number is the page whose tab the learner clicks
-        ClickLog,       // a click into the result list, which takes the focus
+        ClickView,      // a click into the log or a grid (element), at y number: it takes the focus
+        Wheel,          // a notch of the mouse wheel over element, the tabs or a list: number is -1 up, 1 down
         TestClockTick,  // one tick of Timer1
         WallClockTick,  // one tick of Timer2
     };
@@ -32,12 +33,4 @@ struct LearnerAction {
     Qt::KeyboardModifiers modifiers;
 
     QString describe() const;
-};
-
-// What had the input focus when a key came: the key may click it, tick it or select it.
-struct FocusTarget {
-    enum class Kind { Nothing, PushButton, RadioItem, CheckBox, PickList, Other };
-    Kind kind = Kind::Nothing;
-    QString name;  // the element's name
-    int item = -1; // the item of " Test Selection ", for a radio item
 };

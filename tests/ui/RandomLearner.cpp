@@ -1,14 +1,19 @@
 #include "RandomLearner.h"
 
+#include "ExpectedFocus.h"
 #include "platform/PageControl.h"
+#include "platform/PickList.h"
 #include "platform/RadioGroup.h"
 #include "platform/TickTimer.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <iterator>
 #include <limits>
@@ -106,8 +111,14 @@ LearnerAction RandomLearner::choose()
         return randomSetting();
     if (roll <= 650)
         return {Kind::ShowPage, {}, number(0, 5)};
-    if (roll <= 658)
-        return {Kind::ClickLog, {}, number(5, 300)};
+    if (roll <= 658) {
+        const char* const views[] = {"ListView1", "ListView1", "StringGrid1", "StringGrid2"};
+        return {Kind::ClickView, views[number(0, 3)], number(5, 300)};
+    }
+    if (roll <= 690)
+        return keyForFocus();
+    if (roll <= 705)
+        return randomWheel();
     if (roll <= 900)
         return tick();
     if (roll <= 915) {
@@ -147,6 +158,10 @@ LearnerAction RandomLearner::randomKey()
         const QChar other(AboveCode255[number(0, static_cast<int>(std::size(AboveCode255)) - 1)]);
         return key(other.toUpper().unicode(), other);
     }
+    if (roll <= 84)
+        return chance(60) ? key(Qt::Key_Tab, "\t") : key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+    if (roll <= 86)
+        return key(chance(50) ? Qt::Key_PageDown : Qt::Key_PageUp, {}, Qt::ControlModifier);
     // Chords. Ctrl with a letter types its control character, as a keyboard does: Ctrl+H is a
     // backspace and Ctrl+M a carriage return.
     const Qt::KeyboardModifiers chords[] = {Qt::ControlModifier, Qt::AltModifier,
@@ -160,6 +175,30 @@ LearnerAction RandomLearner::randomKey()
     if (chord & Qt::ControlModifier && chorded.number == letterKey)
         chorded.text = QChar(letter.unicode() - u'a' + 1);
     return chorded;
+}
+
+// Keys that only the focused element takes: the arrows, Home and End move a settings list, the
+// log or a grid; a digit typed into a settings list picks an item by its caption.
+LearnerAction RandomLearner::keyForFocus()
+{
+    const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+    if (!ExpectedSettings::list(expected_.focus) && !expected_.focus.contains(QLatin1String("Grid"))
+        && expected_.focus != QLatin1String("ListView1"))
+        return randomKey();
+    if (chance(40)) {
+        const int digit = number(0, 9);
+        return key(Qt::Key_0 + digit, QString::number(digit));
+    }
+    return key(keys[number(0, 3)], {});
+}
+
+// A notch of the wheel over the tabs, a settings list, the log or a grid.
+LearnerAction RandomLearner::randomWheel()
+{
+    const char* const over[] = {"tabs", "tabs", "ComboRangeTablefrom", "ComboRangeTable", "ComboSelect",
+                                "ComboSelect2", "ComboNumberTests", "ComboTestH", "ComboTestM", "ComboTestS",
+                                "ListView1", "StringGrid1", "StringGrid2"};
+    return {Kind::Wheel, over[number(0, static_cast<int>(std::size(over)) - 1)], chance(50) ? -1 : 1};
 }
 
 LearnerAction RandomLearner::randomSetting()
@@ -194,7 +233,7 @@ void RandomLearner::planAnswer()
         plan_.push_back(click(QStringLiteral("Button14")));
         return;
     }
-    const quiz::TMulTable showing = showingQuestion();
+    const quiz::TMulTable& showing = expected_.questionSet.at(static_cast<std::size_t>(expected_.index));
     const int roll = number(1, 100);
     QString answer = QString::number(showing.X * showing.Y + (roll <= 60 ? 0 : number(1, 9)));
     if (roll <= 10)
@@ -253,19 +292,21 @@ int RandomLearner::pageNeeded(const LearnerAction& action) const
         return button >= 1 && button <= 12 ? 0 : -1;
     }
     case Kind::ClearList:
-    case Kind::ClickLog:
         return 1;
     case Kind::Pick:
     case Kind::TickBox:
     case Kind::Select:
         return 2;
+    case Kind::ClickView:
+    case Kind::Wheel:
+        return ExpectedFocus::pageOf(action.element);
     default:
         return -1;
     }
 }
 
 // A disabled button cannot be clicked and a switched-off timer does not tick. A key that would
-// click "Exit" or reach a settings list (where typing picks an item) is held back.
+// click "Exit", or a space that would open a settings list's pop-up, is held back.
 bool RandomLearner::allowed(LearnerAction& action)
 {
     if (action.kind == Kind::Click)
@@ -274,40 +315,15 @@ bool RandomLearner::allowed(LearnerAction& action)
         action.kind = Kind::WallClockTick;
     if (action.kind != Kind::Key)
         return true;
-    const FocusTarget focus = focusTarget();
-    const bool clicks = action.number == Qt::Key_Space || action.number == Qt::Key_Return
-                        || action.number == Qt::Key_Enter;
-    if (focus.kind == FocusTarget::Kind::PickList || (clicks && focus.name == QLatin1String("Button16"))) {
+    const QString& focus = expected_.focus;
+    const bool space = action.number == Qt::Key_Space;
+    const bool enter = (action.number == Qt::Key_Return || action.number == Qt::Key_Enter)
+                       && !(action.modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if ((focus == QLatin1String("Button16") && (space || enter)) || (space && ExpectedSettings::list(focus))) {
         ++keysHeldBack;
         return false;
     }
     return true;
-}
-
-FocusTarget RandomLearner::focusTarget() const
-{
-    QWidget* focus = f_.focus();
-    if (!focus)
-        return {};
-    using Target = FocusTarget::Kind;
-    if (qobject_cast<QPushButton*>(focus))
-        return {Target::PushButton, focus->objectName()};
-    if (qobject_cast<QCheckBox*>(focus))
-        return {Target::CheckBox, focus->objectName()};
-    if (qobject_cast<QComboBox*>(focus))
-        return {Target::PickList, focus->objectName()};
-    const auto* selection = elements_.get<RadioGroup>("ComboNumber");
-    for (int item = 0; item < 4; ++item)
-        if (selection->item(item) == focus)
-            return {Target::RadioItem, {}, item};
-    return {Target::Other, focus->objectName()};
-}
-
-quiz::TMulTable RandomLearner::showingQuestion() const
-{
-    const quiz::QuizState& s = f_.state();
-    const auto index = static_cast<std::size_t>(s.ActMultiplication);
-    return index < s.ArrayTable.size() ? s.ArrayTable[index] : quiz::TMulTable{};
 }
 
 void RandomLearner::perform(const LearnerAction& action)
@@ -315,8 +331,21 @@ void RandomLearner::perform(const LearnerAction& action)
     history_.push_back(action.describe());
     if (history_.size() > 12)
         history_.pop_front();
-    expected_.apply(action, focusTarget(), showingQuestion());
+    const QString focus = expected_.focus;
+    expected_.apply(action);
     act(action);
+    tellListSearch(action, focus);
+}
+
+// A character typed into a focused settings list, with or without Ctrl or Alt, makes the list
+// search its captions: the model is told which item the search picked, and holds it to the
+// typed character.
+void RandomLearner::tellListSearch(const LearnerAction& action, const QString& focus)
+{
+    if (action.kind != Kind::Key || action.text.isEmpty() || !action.text[0].isPrint()
+        || !ExpectedSettings::list(focus))
+        return;
+    expected_.listSearched(focus, elements_.get<PickList>(qPrintable(focus))->currentIndex(), action.text[0]);
 }
 
 void RandomLearner::act(const LearnerAction& action)
@@ -332,23 +361,29 @@ void RandomLearner::act(const LearnerAction& action)
     case Kind::ClearList:
         elements_.get<QAction>("ClearList1")->trigger();
         break;
-    case Kind::Pick:
+    case Kind::Pick: // the pick of a mouse: the list takes the focus
+        elements_.get(qPrintable(action.element))->setFocus(Qt::MouseFocusReason);
         f_.pick(qPrintable(action.element), action.number);
         break;
     case Kind::Select:
         f_.pickSelection(action.number);
         break;
     case Kind::TickBox:
-        f_.tickBox(qPrintable(action.element));
+        clickIndicator(elements_.get<QCheckBox>(qPrintable(action.element)));
         break;
     case Kind::ShowPage:
         f_.showPageByUser(action.number);
         break;
-    case Kind::ClickLog: {
-        QWidget* rows = elements_.get<ReportList>("ListView1")->viewport();
-        QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(rows->width() / 2, action.number));
+    case Kind::ClickView: {
+        QWidget* cells = elements_.get<QAbstractScrollArea>(qPrintable(action.element))->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, {}, QPoint(cells->width() / 2, std::min(action.number, cells->height() - 1)));
         break;
     }
+    case Kind::Wheel:
+        wheel(action.element == QLatin1String("tabs") ? elements_.get<PageControl>("PageControl1")->tabBar()
+                                                      : elements_.get(qPrintable(action.element)),
+              action.number);
+        break;
     case Kind::TestClockTick:
         elements_.get<TickTimer>("Timer1")->fire();
         break;
@@ -356,6 +391,26 @@ void RandomLearner::act(const LearnerAction& action)
         elements_.get<TickTimer>("Timer2")->fire();
         break;
     }
+}
+
+void RandomLearner::clickIndicator(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect box = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, box.center());
+}
+
+// One notch, as a mouse sends it, to the widget under the pointer; a scroll area takes it on its
+// viewport.
+void RandomLearner::wheel(QWidget* over, int notches)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(over))
+        over = area->viewport();
+    const QPointF middle(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent notch(middle, over->mapToGlobal(middle), {}, {0, -120 * notches}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(over, &notch);
 }
 
 // A message box is modal: only the clocks go on under it, and the test clock may end the test.

@@ -5,17 +5,23 @@
 #include "LearnerAction.h"
 #include "WindowElements.h"
 
+class QAbstractButton;
+class QWidget;
+
 #include <deque>
 #include <functional>
 #include <random>
 
-// A learner and a clock acting at random on the real window: keypad clicks, keys of every kind,
-// the buttons below the pages, "Clear List", every setting, page changes and ticks of both
-// timers, and now and then a planned run of actions: typing an answer, a run of answers through a
-// test, a long wait on the clock. It acts only as the window lets a learner act: on a page's
-// elements only while that page shows (else it first clicks the page's tab), on a button only
-// while it is enabled, with the test clock only while it runs, and never on "Exit". Each action is
-// told to the model before it reaches the window.
+// A learner and a clock acting at random on the real window: keypad clicks, keys of every kind
+// (Tab and Shift+Tab, chords with Ctrl, Alt and Shift, keys typed into whatever has the focus,
+// the settings lists included), the buttons below the pages, "Clear List", every setting, clicks
+// on the tabs and into the log and grids, the mouse wheel over the tabs and the lists, ticks of
+// both timers, and now and then a planned run of actions: typing an answer, a run of answers
+// through a test, a long wait on the clock. It acts only as the window lets a learner act: on a
+// page's elements only while that page shows (else it first clicks the page's tab), on a button
+// only while it is enabled, with the test clock only while it runs, and never on "Exit". Where
+// the focus is, it takes from the model, never from the window. Each action is told to the model
+// before it reaches the window.
 class RandomLearner {
 public:
     RandomLearner(FormFixture& fixture, ExpectedWindow& expected, quint64 seed);
@@ -26,7 +32,7 @@ public:
 
     // Runs after each clock tick that arrives while a message box shows.
     std::function<void(const LearnerAction&)> afterTickUnderMessage;
-    int keysHeldBack = 0; // keys not typed because they would have reached "Exit" or a settings list
+    int keysHeldBack = 0; // keys not typed because they would have clicked "Exit" or opened a list
 
 private:
     int number(int low, int high);
@@ -34,7 +40,9 @@ private:
 
     LearnerAction choose();
     LearnerAction randomKey();
+    LearnerAction keyForFocus();
     LearnerAction randomSetting();
+    LearnerAction randomWheel();
     int randomItem(const QString& list);
     void planAnswer();
     void planTicks();
@@ -42,9 +50,10 @@ private:
     LearnerAction enterAction();
     int pageNeeded(const LearnerAction& action) const;
     bool allowed(LearnerAction& action);
-    FocusTarget focusTarget() const;
-    quiz::TMulTable showingQuestion() const;
     void act(const LearnerAction& action);
+    void clickIndicator(QAbstractButton* button);
+    void wheel(QWidget* over, int notches);
+    void tellListSearch(const LearnerAction& action, const QString& focus);
     void clocksUnderMessage();
 
     FormFixture& f_;

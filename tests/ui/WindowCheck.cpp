@@ -1,6 +1,9 @@
 #include "WindowCheck.h"
 
+#include "ExpectedFocus.h"
+#include "QuestionSetRules.h"
 #include "StatusLines.h"
+#include "UrlCatcher.h"
 #include "platform/PageControl.h"
 #include "platform/PickList.h"
 #include "platform/RadioGroup.h"
@@ -36,8 +39,9 @@ bool sameQuestion(const quiz::TMulTable& a, const quiz::TMulTable& b)
 
 } // namespace
 
-WindowCheck::WindowCheck(const FormFixture& fixture)
+WindowCheck::WindowCheck(const FormFixture& fixture, const UrlCatcher& browser)
     : f_(fixture)
+    , browser_(browser)
     , elements_(fixture)
 {
 }
@@ -47,17 +51,32 @@ QString WindowCheck::text(const char* label) const
     return elements_.get<QLabel>(label)->text();
 }
 
-QString WindowCheck::differenceFrom(const ExpectedWindow& expected)
+QString WindowCheck::differenceFrom(ExpectedWindow& expected)
 {
+    if (!expected.broken.isEmpty())
+        return expected.broken.first();
     QString why;
     if (!isInState(f_, expected.state, &why))
         return QStringLiteral("not %1: %2").arg(QLatin1String(name(expected.state)), why);
-    for (const QString& found : {settings(expected), engineFields(expected), questions(expected),
-                                 statusLines(expected), clockLines(expected), pageAndFocus(expected)})
+    for (const QString& found : {settings(expected), engineFields(expected), newQuestionSet(expected),
+                                 questions(expected), statusLines(expected), clockLines(expected),
+                                 pageAndFocus(expected), links(expected)})
         if (!found.isEmpty())
             return found;
     why = log(expected);
     return why.isEmpty() ? messages(expected) : why;
+}
+
+// The engine's random draw is the one thing the model cannot predict: it takes the questions of a
+// new test only once they keep the rules.
+QString WindowCheck::newQuestionSet(ExpectedWindow& expected) const
+{
+    if (!expected.questionSetPending)
+        return {};
+    const QString broken = brokenQuestionRule(f_.state().ArrayTable, expected);
+    if (broken.isEmpty())
+        expected.takeQuestionSet(f_.state().ArrayTable);
+    return broken;
 }
 
 QString WindowCheck::engineFields(const ExpectedWindow& expected) const
@@ -89,34 +108,18 @@ QString WindowCheck::engineFields(const ExpectedWindow& expected) const
     return {};
 }
 
-// Questions passed hold their marked answer, the others none; the factors come from the
-// settings: the chosen range, the chosen number, or the missed questions the test was built from.
+// Every question as the model asked it: the factors drawn, and the answer and mark of each one
+// passed.
 QString WindowCheck::questions(const ExpectedWindow& expected) const
 {
-    const quiz::QuizState& s = f_.state();
-    const ExpectedSettings& set = expected.settings;
-    const int low = std::min(set.rangeFrom, set.rangeTo);
-    const int high = std::max(set.rangeFrom, set.rangeTo);
-    auto inRange = [low, high](int factor) { return factor >= low && factor <= high; };
-    for (std::size_t i = 0; i < s.ArrayTable.size(); ++i) {
-        const quiz::TMulTable& q = s.ArrayTable[i];
-        auto wrong = [&q, i](const char* how) {
-            return QStringLiteral("question %1 (%2 x %3, CS %4, S %5, Ico %6) %7")
-                .arg(i + 1).arg(q.X).arg(q.Y).arg(q.CS).arg(q.S).arg(q.Ico).arg(QLatin1String(how));
-        };
-        if (q.CS != q.X * q.Y)
-            return wrong("has the wrong product");
-        const bool passed = static_cast<qint32>(i) < s.ActMultiplication;
-        if (passed ? q.S < 0 || q.Ico != (q.S == q.CS ? 0 : 1) : q.S != -1 || q.Ico != 0)
-            return wrong(passed ? "was answered but is not marked" : "is marked but was not answered");
-        const bool fits = expected.selection == 0   ? inRange(q.X) && inRange(q.Y)
-                          : expected.selection == 1 ? q.X == set.serialFactor
-                          : expected.selection == 2 ? q.X == set.randomFactor && inRange(q.Y)
-                                                    : i < expected.askedFromMissed.size()
-                                                          && q.X == expected.askedFromMissed[i].X
-                                                          && q.Y == expected.askedFromMissed[i].Y;
-        if (!fits)
-            return wrong("does not come from the test's settings");
+    const std::vector<quiz::TMulTable>& seen = f_.state().ArrayTable;
+    const std::vector<quiz::TMulTable>& wanted = expected.questionSet;
+    for (std::size_t i = 0; i < std::min(seen.size(), wanted.size()); ++i) {
+        if (!sameQuestion(seen[i], wanted[i]))
+            return QStringLiteral("question %1 is %2 x %3, S %4, CS %5, Ico %6; expected %7 x %8, S %9, CS %10, Ico %11")
+                .arg(i + 1)
+                .arg(seen[i].X).arg(seen[i].Y).arg(seen[i].S).arg(seen[i].CS).arg(seen[i].Ico)
+                .arg(wanted[i].X).arg(wanted[i].Y).arg(wanted[i].S).arg(wanted[i].CS).arg(wanted[i].Ico);
     }
     return {};
 }
@@ -136,7 +139,7 @@ QString WindowCheck::statusLines(const ExpectedWindow& expected) const
             return differs(label, text(label), line);
     if (expected.state == RunState::Prepared)
         return {};
-    const quiz::TMulTable& showing = f_.state().ArrayTable[static_cast<std::size_t>(f_.state().ActMultiplication)];
+    const quiz::TMulTable& showing = expected.questionSet.at(static_cast<std::size_t>(expected.index));
     if (text("Edit1") != QuestionText(showing.X, showing.Y))
         return differs("Edit1", text("Edit1"), QuestionText(showing.X, showing.Y));
     if (text("Edit2") != expected.typed)
@@ -184,15 +187,40 @@ QString WindowCheck::settings(const ExpectedWindow& expected) const
     return {};
 }
 
-// While a test runs on the Learn page, Enter must enter the answer: "Enter" holds the focus.
+// The window itself and the tab row are named as the model names them.
+QString WindowCheck::focusName() const
+{
+    const QWidget* focus = f_.focus();
+    if (!focus)
+        return QStringLiteral("nothing");
+    if (focus == &f_.form)
+        return ExpectedFocus::Window;
+    if (focus == elements_.get<PageControl>("PageControl1")->tabBar())
+        return ExpectedFocus::TabRow;
+    const auto* selection = elements_.get<RadioGroup>("ComboNumber");
+    for (int item = 0; item < 4; ++item)
+        if (selection->item(item) == focus)
+            return QStringLiteral("ComboNumber%1").arg(item);
+    return focus->objectName();
+}
+
+// The focus decides what the next Enter, space or digit does: it is where the rules put it.
 QString WindowCheck::pageAndFocus(const ExpectedWindow& expected) const
 {
     if (f_.page() != expected.page)
         return differs("the page in front", f_.page(), expected.page);
-    if (expected.state == RunState::Running && expected.page == 0 && f_.focus() != elements_.get("Button12")) {
-        const QString holder = f_.focus() ? f_.focus()->objectName() : QStringLiteral("nothing");
-        return differs("the focus during a test on the Learn page", holder, QStringLiteral("Button12"));
-    }
+    if (focusName() != expected.focus)
+        return differs("the focus", focusName(), expected.focus);
+    return {};
+}
+
+QString WindowCheck::links(const ExpectedWindow& expected) const
+{
+    QStringList schemes;
+    for (const QUrl& url : browser_.opened)
+        schemes.append(url.scheme());
+    if (schemes != expected.linksOpened)
+        return differs("the links opened", schemes.join(", "), expected.linksOpened.join(", "));
     return {};
 }
 

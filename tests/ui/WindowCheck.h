@@ -4,17 +4,22 @@
 #include "FormFixture.h"
 #include "WindowElements.h"
 
+class UrlCatcher;
+
 // Holds the real window to the model after a step: the run state, the engine's fields and
-// questions, every status line, the settings, the page and focus, the log and the messages.
-// Says the first difference in words, or nothing when the window is as expected. Log rows and
-// messages are compared as they come, since both only grow until the log is cleared.
+// questions, every status line, the settings, the page and the focus, the log, the messages and
+// the links opened. A freshly prepared test is first held to the rules of its settings and only
+// then handed to the model. Says the first difference in words, or nothing when the window is as
+// expected. Log rows and messages are compared as they come, since both only grow until the log
+// is cleared.
 class WindowCheck {
 public:
-    explicit WindowCheck(const FormFixture& fixture);
+    WindowCheck(const FormFixture& fixture, const UrlCatcher& browser);
 
-    QString differenceFrom(const ExpectedWindow& expected);
+    QString differenceFrom(ExpectedWindow& expected);
 
 private:
+    QString newQuestionSet(ExpectedWindow& expected) const;
     QString engineFields(const ExpectedWindow& expected) const;
     QString questions(const ExpectedWindow& expected) const;
     QString statusLines(const ExpectedWindow& expected) const;
@@ -23,9 +28,12 @@ private:
     QString pageAndFocus(const ExpectedWindow& expected) const;
     QString log(const ExpectedWindow& expected);
     QString messages(const ExpectedWindow& expected);
+    QString links(const ExpectedWindow& expected) const;
     QString text(const char* label) const;
+    QString focusName() const;
 
     const FormFixture& f_;
+    const UrlCatcher& browser_;
     WindowElements elements_;
     int rowsChecked_ = 0;
     int messagesChecked_ = 0;

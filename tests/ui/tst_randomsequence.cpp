@@ -4,10 +4,11 @@
 // the clock goes on. After every step the window is held to a model of the program's rules
 // (ExpectedWindow, compared by WindowCheck): one of the three run states, the engine's fields, the
 // questions, every status line, the settings, the page and focus, the log and the missed questions.
+// The model predicts the focus itself and checks each new test's questions against the rules.
 //
-// Each run takes fresh seeds and prints them. The steps are run in sequences of at most 25,000,
-// each in a fresh window with its own seed (the first seed, the next, ...). A failure names its
-// seed and step and replays alone with
+// The steps are run in sequences of at most 25,000, each in a fresh window with its own seed: the
+// fixed seeds first, then fresh ones, each printed. A failure names its seed and step and replays
+// alone with
 //     NUMBROOK_SEED=<seed> NUMBROOK_STEPS=<step> build/tests/ui/tst_randomsequence
 // NUMBROOK_STEPS is the number of steps in all (100,000 by default); a run of a million steps:
 //     NUMBROOK_STEPS=1000000 build/tests/ui/tst_randomsequence
@@ -22,6 +23,7 @@ namespace {
 
 constexpr qint64 DefaultSteps = 100000;
 constexpr int StepsPerSequence = 25000;
+const quint32 FixedSeeds[] = {20261217, 1, 424242}; // replayed by every run; fresh seeds follow
 
 qint64 stepsInAll()
 {
@@ -30,11 +32,23 @@ qint64 stepsInAll()
     return given && steps > 0 ? steps : DefaultSteps;
 }
 
-quint32 firstSeed()
+// The seeds of the sequences, in order: a given seed and the ones after it, or the fixed seeds
+// and then fresh ones.
+QList<quint32> seeds(int sequences)
 {
     bool given = false;
-    const quint32 seed = qEnvironmentVariable("NUMBROOK_SEED").toUInt(&given);
-    return given ? seed : QRandomGenerator::system()->generate();
+    const quint32 first = qEnvironmentVariable("NUMBROOK_SEED").toUInt(&given);
+    QList<quint32> chosen;
+    if (given) {
+        for (int i = 0; i < sequences; ++i)
+            chosen.append(first + static_cast<quint32>(i));
+        return chosen;
+    }
+    const quint32 fresh = QRandomGenerator::system()->generate();
+    for (int i = 0; i < sequences; ++i)
+        chosen.append(i < static_cast<int>(std::size(FixedSeeds)) ? FixedSeeds[i]
+                                                                  : fresh + static_cast<quint32>(i));
+    return chosen;
 }
 
 QString failureReport(quint32 seed, int step, const QString& action, const QString& why, const QStringList& actions)
@@ -59,10 +73,13 @@ void RandomSequenceTest::learnerAndClock_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("steps");
-    const quint32 first = firstSeed();
     qint64 left = stepsInAll();
-    qInfo("%lld steps from seed %u on", left, first);
-    for (quint32 seed = first; left > 0; ++seed) {
+    const QList<quint32> chosen = seeds(static_cast<int>((left + StepsPerSequence - 1) / StepsPerSequence));
+    QStringList shown;
+    for (quint32 seed : chosen)
+        shown.append(QString::number(seed));
+    qInfo("%lld steps, seeds %s", left, qPrintable(shown.join(", ")));
+    for (quint32 seed : chosen) {
         const int steps = static_cast<int>(std::min<qint64>(left, StepsPerSequence));
         QTest::addRow("seed %u", seed) << seed << steps;
         left -= steps;
@@ -76,7 +93,7 @@ void RandomSequenceTest::learnerAndClock()
     UrlCatcher browser; // a focused link that takes Enter or space opens its address here
     FormFixture f;
     ExpectedWindow expected;
-    WindowCheck check(f);
+    WindowCheck check(f, browser);
     RandomLearner learner(f, expected, seed);
     int step = 0;
     QString failure;
@@ -105,6 +122,9 @@ int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // QtTest ends a test function after five minutes; a long run of steps needs longer.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max<qint64>(300000, stepsInAll() * 5)));
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
     RandomSequenceTest test;

@@ -1,5 +1,7 @@
 #include "KeyPreview.h"
 
+#include "StyledLabel.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -25,11 +27,24 @@ bool KeyPreview::clickFocusedButton(const QKeyEvent& key)
     const auto held = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (!enter || held)
         return false;
-    auto* button = qobject_cast<QPushButton*>(window_->focusWidget());
-    if (!button || !button->isEnabled())
+    QWidget* focused = window_->focusWidget();
+    if (!focused || !focused->isEnabled())
         return false;
-    button->click();
-    return true;
+    if (auto* button = qobject_cast<QPushButton*>(focused)) {
+        button->click();
+        return true;
+    }
+    if (auto* link = qobject_cast<StyledLabel*>(focused)) {
+        link->click();
+        return true;
+    }
+    return false;
+}
+
+// A key pressed with Ctrl or Alt is a command, never a typed character.
+bool KeyPreview::typesCharacters(const QKeyEvent& key)
+{
+    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 bool KeyPreview::eventFilter(QObject*, QEvent* event)
@@ -43,6 +58,8 @@ bool KeyPreview::eventFilter(QObject*, QEvent* event)
     keyDown_(code, key->modifiers());
     if (code == 0)
         return true;
+    if (!typesCharacters(*key))
+        return false;
     for (QChar character : key->text())
         keyPress_(character);
     return false;

@@ -9,9 +9,11 @@ class QWidget;
 
 // Lets a window see every key before the focused element does. It sits on the window's native
 // window, where each key arrives once, before Qt hands it to the focused widget.
-// - Enter without Shift, Ctrl or Alt clicks a focused push button and is used up by the click.
+// - Enter without Shift, Ctrl or Alt clicks a focused push button, or a link that the learner
+//   reached with Tab, and is used up by the click.
 // - Otherwise the key-down handler runs first; setting its key to 0 consumes the key. The
-//   key-press handler then sees each character the key types, and the key goes on as usual.
+//   key-press handler then sees each character the key types, unless Ctrl or Alt is held, and
+//   the key goes on as usual.
 class KeyPreview : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ protected:
 
 private:
     bool clickFocusedButton(const QKeyEvent& key);
+    static bool typesCharacters(const QKeyEvent& key);
 
     QWidget* window_;
     KeyDown keyDown_;

@@ -4,6 +4,7 @@
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 namespace {
 
@@ -16,10 +17,13 @@ public:
     {
         setDrawBase(false);
         setExpanding(false);
+        setFocusPolicy(Qt::StrongFocus); // a click on a tab leaves the focus on the tab row
     }
 
 protected:
     QSize tabSizeHint(int index) const override { return {QTabBar::tabSizeHint(index).width(), height_}; }
+    // Pages change by a click or a key, never by a turn of the wheel over the tabs.
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
 private:
     int height_;
@@ -39,6 +43,7 @@ PageControl::PageControl(int tabHeight, QSize pageSize, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     addPageKeys();
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        keepFocusOutOfPages();
         pages_->setCurrentIndex(index);
         if (!fromCode_)
             emit changedByUser();
@@ -68,6 +73,14 @@ void PageControl::showPage(int index)
     fromCode_ = true;
     tabs_->setCurrentIndex(index);
     fromCode_ = false;
+}
+
+// Qt would carry a focus that was on the page going away to a control of the new page, where the
+// next typed digit could pick a setting or Enter open a link. The tab row takes it instead.
+void PageControl::keepFocusOutOfPages()
+{
+    if (pages_->isAncestorOf(window()->focusWidget()))
+        tabs_->setFocus(Qt::OtherFocusReason);
 }
 
 // The keyboard's way of switching pages, wherever the focus is in the window.

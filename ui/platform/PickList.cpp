@@ -3,6 +3,9 @@
 PickList::PickList(QWidget* parent)
     : QComboBox(parent)
 {
+    // Focused by a click or Tab only: a turn of the wheel over the list picks, but leaves the
+    // focus where it was, so the next typed digit goes to the answer and not into the list.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (!fromCode_)
             emit changedByUser();

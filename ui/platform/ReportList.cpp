@@ -74,6 +74,7 @@ ReportList::ReportList(const QString& name, const QStringList& headers, const Im
     setModel(&model_);
     setSelectionBehavior(SelectRows);
     setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false); // Tab leaves for the next control, as from any other
     setShowGrid(true);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);

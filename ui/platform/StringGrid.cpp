@@ -81,6 +81,7 @@ StringGrid::StringGrid(const QString& name, int cols, int rows, bool fixedCells,
     setObjectName(name);
     setModel(&model_);
     setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false); // Tab leaves for the next control, as from any other
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setDefaultAlignment(CellAlignment);

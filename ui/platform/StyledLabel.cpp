@@ -38,10 +38,11 @@ void StyledLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+// Enter reaches a focused link through the window's key preview, which clicks it; an Enter that
+// gets here was held with Shift, Ctrl or Alt and opens nothing, as with a push button.
 void StyledLabel::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Space) {
         emit clicked();
         return;
     }

@@ -14,8 +14,8 @@ struct LabelLook {
 };
 
 // A text label whose look is three explicit values that can be set and read back. It reports a
-// click of the left mouse button, and of Space or Enter when it takes the focus, for labels that
-// act as links.
+// click of the left mouse button, and of Space when it has the focus, for labels that act as
+// links; click() is the window's Enter on a focused link.
 class StyledLabel : public QLabel {
     Q_OBJECT
 public:
@@ -23,6 +23,7 @@ public:
 
     const LabelLook& look() const { return look_; }
     void setLook(const LabelLook& look);
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
