@@ -125,6 +125,10 @@ LearnerAction RandomLearner::choose()
         planTicks();
         return choose();
     }
+    if (roll <= 935) {
+        planTabWalk();
+        return choose();
+    }
     return {Kind::WallClockTick};
 }
 
@@ -247,6 +251,16 @@ void RandomLearner::planAnswer()
     for (QChar digit : answer)
         plan_.push_back(digitAction(digit));
     plan_.push_back(enterAction());
+}
+
+// The learner walks the focus with Tab or Shift+Tab, then presses a key where it landed.
+void RandomLearner::planTabWalk()
+{
+    const bool forward = chance(60);
+    for (int steps = number(1, 8); steps > 0; --steps)
+        plan_.push_back(forward ? key(Qt::Key_Tab, "\t") : key(Qt::Key_Backtab, {}, Qt::ShiftModifier));
+    const LearnerAction landing[] = {key(Qt::Key_Return, "\r"), key(Qt::Key_Space, " "), key(Qt::Key_7, "7")};
+    plan_.push_back(landing[number(0, 2)]);
 }
 
 void RandomLearner::planTicks()

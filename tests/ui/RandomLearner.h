@@ -46,6 +46,7 @@ private:
     int randomItem(const QString& list);
     void planAnswer();
     void planTicks();
+    void planTabWalk();
     LearnerAction digitAction(QChar digit);
     LearnerAction enterAction();
     int pageNeeded(const LearnerAction& action) const;
