@@ -1,6 +1,7 @@
 // The event rules the window relies on: which changes raise events and which stay silent, the
 // nested radio-group run, key preview and the Enter key, timers, looks and the report list.
 
+#include "platform/FormWindow.h"
 #include "platform/KeyPreview.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
@@ -21,12 +22,14 @@
 
 namespace {
 
-// A window with a button, a second button and an edit box, whose key preview records what it sees.
+// A window with a button, a second button, an edit box and a link, whose key preview records what
+// it sees.
 struct KeyWindow {
-    QWidget window;
+    FormWindow window;
     QPushButton* button = new QPushButton("Enter", &window);
     QPushButton* other = new QPushButton("Other", &window);
     QLineEdit* edit = new QLineEdit("12345", &window);
+    StyledLabel* link = new StyledLabel("Link", {}, &window);
     QList<int> keysDown;
     QString charsPressed;
     bool consumeDelete = true;
@@ -45,6 +48,8 @@ struct KeyWindow {
         layout->addWidget(button);
         layout->addWidget(other);
         layout->addWidget(edit);
+        layout->addWidget(link);
+        link->setFocusPolicy(Qt::TabFocus);
         preview->attach();
         window.show();
         window.activateWindow();
@@ -69,6 +74,13 @@ private slots:
     void timerStartsAFreshPeriodOnlyWhenSwitchedOn();
     void enterClicksTheFocusedButtonAndIsUsedUp_data();
     void enterClicksTheFocusedButtonAndIsUsedUp();
+    void keysWithCtrlOrAltTypeNoCharacter_data();
+    void keysWithCtrlOrAltTypeNoCharacter();
+    void aFocusedLinkTakesEnterAndSpaceAlone();
+    void aDisabledButtonHandsItsFocusToNobody();
+    void aWindowShowsWithNoControlFocused();
+    void aPageChangeNeverCarriesTheFocusIntoThePage();
+    void theWheelOverTheTabsSwitchesNoPage();
     void keysReachThePreviewFirstAndGoOn();
     void aConsumedKeyNeverReachesTheFocusedElement();
     void spaceClicksTheFocusedButton();
@@ -195,11 +207,13 @@ void PlatformTest::enterClicksTheFocusedButtonAndIsUsedUp_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("clicks");
-    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
-    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
-    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
-    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    QTest::addColumn<QString>("typed"); // what the key-press handler sees when the button is not clicked
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true << "";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true << "";
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false
+                                  << "\r";
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << false << "";
+    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << false << "";
 }
 
 void PlatformTest::enterClicksTheFocusedButtonAndIsUsedUp()
@@ -207,6 +221,7 @@ void PlatformTest::enterClicksTheFocusedButtonAndIsUsedUp()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, clicks);
+    QFETCH(QString, typed);
     KeyWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     w.button->setFocus();
@@ -217,8 +232,165 @@ void PlatformTest::enterClicksTheFocusedButtonAndIsUsedUp()
         QVERIFY2(w.keysDown.isEmpty() && w.charsPressed.isEmpty(), "the Enter that clicked was seen by a key handler");
     } else {
         QCOMPARE(w.keysDown.last(), key); // after the modifier's own key
-        QCOMPARE(w.charsPressed, QString("\r"));
+        QCOMPARE(w.charsPressed, typed);
     }
+}
+
+// Ctrl and Alt make a key a command: it still reaches the key-down handler (Delete clears with
+// any modifier), but types no character.
+void PlatformTest::keysWithCtrlOrAltTypeNoCharacter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("7") << int(Qt::Key_7) << Qt::KeyboardModifiers() << "7";
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "\r";
+    QTest::newRow("Ctrl+7") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
+    QTest::newRow("Alt+7") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("Ctrl+Alt+7") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << "";
+    QTest::newRow("Alt+keypad 7") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::AltModifier | Qt::KeypadModifier)
+                                  << "";
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
+    QTest::newRow("Alt+Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("Ctrl+.") << int(Qt::Key_Period) << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
+}
+
+void PlatformTest::keysWithCtrlOrAltTypeNoCharacter()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, typed);
+    KeyWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.edit->setFocus();
+    w.type(key, modifiers);
+    QCOMPARE(w.keysDown.last(), key);
+    QCOMPARE(w.charsPressed, typed);
+}
+
+// A link reached with Tab opens with Enter or space like a focused push button, and its Enter
+// types nothing; with Shift, Ctrl or Alt, Enter leaves the link closed.
+void PlatformTest::aFocusedLinkTakesEnterAndSpaceAlone()
+{
+    KeyWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.edit->setFocus();
+    w.type(Qt::Key_Tab);
+    QCOMPARE(w.window.focusWidget(), w.link);
+    w.charsPressed.clear();
+    QSignalSpy opened(w.link, &StyledLabel::clicked);
+    w.type(Qt::Key_Return);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(w.charsPressed, QString());
+    w.type(Qt::Key_Space);
+    QCOMPARE(opened.count(), 2);
+    w.type(Qt::Key_Return, Qt::ShiftModifier);
+    w.type(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(opened.count(), 2);
+    QCOMPARE(w.charsPressed, QString(" \r"));
+
+    w.button->setFocus();
+    QTest::mouseClick(w.link, Qt::LeftButton);
+    QCOMPARE(opened.count(), 3);
+    QCOMPARE(w.window.focusWidget(), w.button); // a click opens the link but does not focus it
+}
+
+// Qt would pass the focus of a disabled button to the next control in the chain, where the next
+// Enter or space would click a control nobody chose. The window keeps it instead.
+void PlatformTest::aDisabledButtonHandsItsFocusToNobody()
+{
+    KeyWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.button->setFocus();
+    QSignalSpy otherClicked(w.other, &QPushButton::clicked);
+    w.button->setEnabled(false);
+    QCOMPARE(w.window.focusWidget(), &w.window);
+    w.type(Qt::Key_Return);
+    w.type(Qt::Key_Space);
+    QCOMPARE(otherClicked.count(), 0);
+    QCOMPARE(w.charsPressed, QString("\r "));
+    QCOMPARE(w.edit->text(), QString("12345"));
+
+    w.type(Qt::Key_Tab); // the learner's Tab still walks on, past the disabled button
+    QCOMPARE(w.window.focusWidget(), w.other);
+    w.type(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(w.window.focusWidget(), w.link);
+}
+
+void PlatformTest::aWindowShowsWithNoControlFocused()
+{
+    KeyWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QCOMPARE(w.window.focusWidget(), &w.window);
+    QSignalSpy clicked(w.button, &QPushButton::clicked);
+    w.type(Qt::Key_Space);
+    QCOMPARE(clicked.count(), 0);
+}
+
+// A page with a button on it, in an active window.
+struct PagesWindow {
+    FormWindow window;
+    PageControl* pages = new PageControl(30, {200, 100}, &window);
+    QPushButton* onPage[2] = {};
+    QPushButton* below = nullptr;
+
+    PagesWindow()
+    {
+        window.resize(220, 200);
+        for (int page = 0; page < 2; ++page) {
+            auto* sheet = new QWidget;
+            onPage[page] = new QPushButton(QStringLiteral("On page %1").arg(page), sheet);
+            pages->addTab(sheet, QStringLiteral("Page %1").arg(page));
+        }
+        below = new QPushButton("Below", &window);
+        below->move(10, 150);
+        window.show();
+        window.activateWindow();
+    }
+    void clickTab(int index)
+    {
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(index).center());
+    }
+};
+
+void PlatformTest::aPageChangeNeverCarriesTheFocusIntoThePage()
+{
+    PagesWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.onPage[0]->setFocus();
+    w.clickTab(1);
+    QCOMPARE(w.pages->currentIndex(), 1);
+    QCOMPARE(w.window.focusWidget(), w.pages->tabBar());
+    w.below->setFocus();
+    w.clickTab(1); // the tab already in front: the click still takes the focus
+    QCOMPARE(w.window.focusWidget(), w.pages->tabBar());
+
+    w.onPage[1]->setFocus();
+    w.pages->showPage(0); // by the program
+    QCOMPARE(w.window.focusWidget(), w.pages->tabBar());
+    w.below->setFocus();
+    w.pages->showPage(1);
+    QCOMPARE(w.window.focusWidget(), w.below); // a focus outside the pages stays
+
+    w.pages->tabBar()->setFocus();
+    QTest::keyClick(w.window.windowHandle(), Qt::Key_Tab); // Tab walks into the page in front
+    QCOMPARE(w.window.focusWidget(), w.onPage[1]);
+}
+
+void PlatformTest::theWheelOverTheTabsSwitchesNoPage()
+{
+    PagesWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QSignalSpy changes(w.pages, &PageControl::changedByUser);
+    QTabBar* tabs = w.pages->tabBar();
+    for (int notch : {-120, -120, 120}) {
+        const QPointF middle = tabs->rect().center();
+        QWheelEvent wheel(middle, tabs->mapToGlobal(middle), {}, {0, notch}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tabs, &wheel);
+    }
+    QCOMPARE(w.pages->currentIndex(), 0);
+    QCOMPARE(changes.count(), 0);
 }
 
 void PlatformTest::keysReachThePreviewFirstAndGoOn()
@@ -232,11 +404,6 @@ void PlatformTest::keysReachThePreviewFirstAndGoOn()
     w.type(Qt::Key_Return); // no push button has the focus: a plain carriage return
     QCOMPARE(w.charsPressed, QString("67\r"));
     QCOMPARE(w.edit->text(), QString("1234567"));
-
-    w.button->setEnabled(false); // a disabled button is not clicked either
-    w.charsPressed.clear();
-    w.type(Qt::Key_Return);
-    QCOMPARE(w.charsPressed, QString("\r"));
 }
 
 void PlatformTest::aConsumedKeyNeverReachesTheFocusedElement()
