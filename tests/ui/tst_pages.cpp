@@ -141,8 +141,8 @@ void PagesTest::returningToTheLearnPageFocusesEnterWhenEnabled()
     f.click("Button15");
     f.showPageByUser(2);
     f.get("Button14")->setFocus();
-    f.showPageByUser(0);
-    QCOMPARE(f.focus(), f.get("Button14"));
+    f.showPageByUser(0); // "Enter" is disabled: the focus stays on the tab row the click gave it to
+    QCOMPARE(f.focus(), f.get<PageControl>("PageControl1")->tabBar());
 }
 
 void PagesTest::theLinksOpenTheWebAndMailAddresses()
