@@ -28,6 +28,15 @@ void finishATest(FormFixture& f, Ending ending)
         f.click("Button12");
 }
 
+// A running test of 7 x 8 with its right answer typed, and the About page clicked to the front.
+void typeTheAnswerAndShowTheAboutPage(FormFixture& f)
+{
+    f.askOnly(7, 8, 3);
+    f.startTest();
+    f.typeText("56");
+    f.showPageByUser(5);
+}
+
 } // namespace
 
 class FocusTest : public QObject {
@@ -141,10 +150,7 @@ void FocusTest::enterOnTheAboutPageEntersTheAnswerAndOpensNothing()
 {
     UrlCatcher browser;
     FormFixture f;
-    f.askOnly(7, 8, 3);
-    f.startTest();
-    f.typeText("56");
-    f.showPageByUser(5);
+    typeTheAnswerAndShowTheAboutPage(f);
     f.type(Qt::Key_Return);
     QCOMPARE(f.state().ActMultiplication, 1);
     QCOMPARE(browser.opened.size(), 0);
@@ -155,10 +161,7 @@ void FocusTest::aLinkReachedWithTabTakesEnterAlone()
 {
     UrlCatcher browser;
     FormFixture f;
-    f.askOnly(7, 8, 3);
-    f.startTest();
-    f.typeText("56");
-    f.showPageByUser(5);
+    typeTheAnswerAndShowTheAboutPage(f);
     f.type(Qt::Key_Tab);
     QCOMPARE(f.focus(), f.get("Label17"));
     f.type(Qt::Key_Return);
