@@ -114,7 +114,7 @@ void RandomSequenceTest::learnerAndClock()
     if (!failure.isEmpty())
         QFAIL(qPrintable(failure));
     if (learner.keysHeldBack > 0)
-        qInfo("%d keys held back from \"Exit\" or a settings list", learner.keysHeldBack);
+        qInfo("%d keys held back that would have clicked \"Exit\" or opened a list", learner.keysHeldBack);
 }
 
 // Run by hand as well as by ctest: without a platform named, the window is driven offscreen.
