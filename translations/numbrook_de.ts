@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Zeile&#x9;Nr.&#x9;Aufgabe&#x9;Lösung&#x9;Zeit</translation>
+        <translation>Zeile	Nr.	Aufgabe	Lösung	Zeit</translation>
     </message>
 </context>
 <context>

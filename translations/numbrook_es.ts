@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Fila&#x9;N.º&#x9;Operación&#x9;Solución&#x9;Tiempo</translation>
+        <translation>Fila	N.º	Operación	Solución	Tiempo</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Ligne&#x9;N°&#x9;Calcul&#x9;Solution&#x9;Temps</translation>
+        <translation>Ligne	N°	Calcul	Solution	Temps</translation>
     </message>
 </context>
 <context>

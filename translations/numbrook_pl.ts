@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Wiersz&#x9;Nr&#x9;Działanie&#x9;Wynik&#x9;Czas</translation>
+        <translation>Wiersz	Nr	Działanie	Wynik	Czas</translation>
     </message>
 </context>
 <context>

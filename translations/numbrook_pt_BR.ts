@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Linha&#x9;Nº&#x9;Conta&#x9;Certo&#x9;Tempo</translation>
+        <translation>Linha	Nº	Conta	Certo	Tempo</translation>
     </message>
 </context>
 <context>
