@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Löschen</translation>
+        <translation>Alles neu</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -154,10 +154,11 @@ Measure measureRadioItem(RadioGroup* group, int index, const QString& text, cons
 Measure measureTab(QTabBar* tabs, int index, const QString& text)
 {
     // Tabs are as wide as their captions ask; the last one must end inside the tab row, or the
-    // row scrolls and hides some of them.
+    // row scrolls and hides some of them, and inside the window, which cuts the row's right end off.
     const int allTabs = tabs->tabRect(tabs->count() - 1).right() + 1;
-    if (allTabs > tabs->width())
-        return {allTabs, tabs->width()};
+    const int visible = std::min(tabs->width(), tabs->window()->width() - tabs->mapTo(tabs->window(), QPoint(0, 0)).x());
+    if (allTabs > visible)
+        return {allTabs, visible};
     return {QFontMetrics(tabs->font()).horizontalAdvance(text), tabs->tabRect(index).width()};
 }
 
