@@ -1,8 +1,10 @@
 #include "BuildInfo.h"
+#include "LanguagePack.h"
 #include "MainUnit.h"
 #include "platform/SvgPicture.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int, char* argv[])
 {
@@ -11,6 +13,7 @@ int main(int, char* argv[])
     QApplication application(argumentCount, argv);
     QApplication::setApplicationName(QStringLiteral("Numbrook"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::AppId));
+    const LanguagePack language(LanguagePack::choose(QLocale::system().uiLanguages()));
     QApplication::setWindowIcon(SvgPicture::icon(QStringLiteral(":/pictures/icon.svg"), {16, 32, 64}));
     TMainForm mainForm;
     mainForm.show();

@@ -4,9 +4,16 @@
 #include "MainFormView.h"
 #include "platform/SvgPicture.h"
 
+#include <QCoreApplication>
+
 using namespace FormParts;
 
 namespace {
+
+class AboutPage {
+    Q_DECLARE_TR_FUNCTIONS(AboutPage)
+};
+
 const LabelLook OnGreen{Looks::LightGreen, Looks::Navy, false};
 } // namespace
 
@@ -16,7 +23,7 @@ void buildAboutPage(MainFormView& v, QWidget* page)
     auto* picture = new SvgPicture("Image1", ":/pictures/about.svg", page);
     picture->setGeometry(51, 54, 239, 239);
     const QFont text = font(13, true);
-    label(page, "Label13", {317, 117, 74, 16}, "For my son.", text, OnGreen)->adjustSize();
+    label(page, "Label13", {317, 117, 74, 16}, AboutPage::tr("For my son."), text, OnGreen)->adjustSize();
     v.Label17 = label(page, "Label17", {317, 171, 0, 16}, BuildInfo::WebAddress, text, OnGreen);
     v.Label18 = label(page, "Label18", {317, 190, 0, 16}, BuildInfo::MailAddress, text, OnGreen);
     v.Label27 = label(page, "Label27", {317, 222, 0, 16}, {}, text, OnGreen);
@@ -26,7 +33,7 @@ void buildAboutPage(MainFormView& v, QWidget* page)
         link->setFocusPolicy(Qt::TabFocus);
     }
     StyledLabel* note = label(page, "Label3", {116, 306, 325, 32},
-                              "If you find any errors or have suggestions please send me an email.", text,
+                              AboutPage::tr("If you find any errors or have suggestions please send me an email."), text,
                               {Looks::LightGreen, Looks::Black, false});
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);

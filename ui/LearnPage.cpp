@@ -1,12 +1,18 @@
 #include "FormParts.h"
 #include "Looks.h"
 #include "MainFormView.h"
+#include "StatusLines.h"
 
 #include <QPushButton>
+#include <QCoreApplication>
 
 using namespace FormParts;
 
 namespace {
+
+class LearnPage {
+    Q_DECLARE_TR_FUNCTIONS(LearnPage)
+};
 
 const LabelLook NavyLine{Looks::LightGreen, Looks::Navy, true};
 const LabelLook QuestionBox{Looks::White, Looks::Navy, false};
@@ -39,7 +45,7 @@ void buildClockPanel(MainFormView& v, QWidget* board)
     const QFont line = font(16, true);
     v.Label12 = label(panel5, "Label12", {2, 2, 300, 28}, {}, line, NavyLine);
     v.Label5 = label(panel5, "Label5", {2, 30, 300, 26}, {}, line, Looks::Idle);
-    v.Label8 = label(panel5, "Label8", {2, 56, 300, 26}, "Time", line, NavyLine);
+    v.Label8 = label(panel5, "Label8", {2, 56, 300, 26}, ClockLine::idle(), line, NavyLine);
     for (StyledLabel* centred : {v.Label12, v.Label5, v.Label8})
         centred->setAlignment(Qt::AlignCenter);
 }
@@ -57,7 +63,7 @@ void buildKeypad(MainFormView& v, QWidget* board)
             place.setWidth(121);
         if (tag == 12)
             place = {0, 231, 182, 88};
-        const QString caption = tag <= 9 ? QString::number(tag) : tag == 10 ? "0" : tag == 11 ? "Clear" : "Enter";
+        const QString caption = tag <= 9 ? QString::number(tag) : tag == 10 ? "0" : tag == 11 ? LearnPage::tr("Clear") : LearnPage::tr("Enter");
         QPushButton* key = button(panel1, QStringLiteral("Button%1").arg(tag), place, caption, keyFont);
         key->setProperty("Tag", tag);
         v.Keypad[slot] = key;
@@ -75,7 +81,7 @@ void buildLearnPage(MainFormView& v, QWidget* page)
     shape(board, "Shape2", {8, 12, 343, 360}, Looks::LightGreen, Looks::LightGreen);
     shape(board, "Shape5", {16, 34, 327, 88}, Looks::LightGreen, Looks::White);
     shape(board, "Shape6", {16, 258, 327, 88}, Looks::LightGreen, Looks::White);
-    label(board, "Label25", {68, 350, 230, 16}, "---  Use the keyboard or mouse  ---", font(13, true),
+    label(board, "Label25", {68, 350, 230, 16}, LearnPage::tr("---  Use the keyboard or mouse  ---"), font(13, true),
           {Looks::LightGreen, Looks::Black, true})
         ->adjustSize();
     buildStatusPanel(v, board);

@@ -3,9 +3,15 @@
 #include "MulTable.h"
 #include "StatusLines.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace {
+
+class LogRows {
+    Q_DECLARE_TR_FUNCTIONS(LogRows)
+};
+
 constexpr int Smile = 0;
 constexpr int Sad = 1;
 constexpr int Penguin = 2;
@@ -19,7 +25,7 @@ ReportRow SeparatorRow()
 
 ReportRow HeaderRow(std::int64_t testNo, const QDateTime& started, const QLocale& locale)
 {
-    return {Penguin, {}, {QString::number(testNo), HeaderDateTime(started, locale)}, QStringLiteral("Test")};
+    return {Penguin, {}, {QString::number(testNo), HeaderDateTime(started, locale)}, LogRows::tr("Test")};
 }
 
 ReportRow AnswerRow(const quiz::TMulTable& question, std::int32_t number, bool showCorrect, std::int64_t seconds)
@@ -29,17 +35,17 @@ ReportRow AnswerRow(const quiz::TMulTable& question, std::int32_t number, bool s
     return {right ? Smile : Sad,
             {},
             {QString::number(number), AnswerText(question.X, question.Y, question.S), correct, DurationText(seconds)},
-            right ? QStringLiteral("Right answer") : QStringLiteral("Wrong answer")};
+            right ? LogRows::tr("Right answer") : LogRows::tr("Wrong answer")};
 }
 
 ReportRow ViewedTableRow()
 {
-    return {Devil, {}, {{}, QStringLiteral("Viewed Numbrook")}, QStringLiteral("Viewed tables")};
+    return {Devil, {}, {{}, LogRows::tr("Viewed Numbrook")}, LogRows::tr("Viewed tables")};
 }
 
 QString LogText(const ReportModel& log, const QList<int>& rows)
 {
-    QStringList lines{QStringLiteral("Row\tNo\tTest\tCorrect\tTime")};
+    QStringList lines{LogRows::tr("Row\tNo\tTest\tCorrect\tTime")};
     for (int index : rows) {
         const ReportRow& row = log.row(index);
         QStringList cells{row.meaning};

@@ -6,11 +6,16 @@
 #include "platform/TickTimer.h"
 
 #include <QPushButton>
+#include <QCoreApplication>
 #include <QTabBar>
 
 using namespace FormParts;
 
 namespace {
+
+class MainForm {
+    Q_DECLARE_TR_FUNCTIONS(MainForm)
+};
 
 QWidget* addPage(PageControl* pages, const QString& name, const QString& caption)
 {
@@ -27,25 +32,26 @@ void buildPages(MainFormView& v, QWidget* form)
     // Five pixels wider than the window: the control's right edge is cut off.
     v.PageControl1->setGeometry(0, 0, 574, 423);
     v.PageControl1->tabBar()->setFont(font(13, true));
-    buildLearnPage(v, addPage(v.PageControl1, "Learn", "Learn"));
-    buildResultPage(v, addPage(v.PageControl1, "TabSheet1", "Result"));
-    buildSettingsPage(v, addPage(v.PageControl1, "Settings", "Settings"));
-    QWidget* matrix = addPage(v.PageControl1, "TabSheet2", "Multiplication Matrix");
+    buildLearnPage(v, addPage(v.PageControl1, "Learn", MainForm::tr("Learn")));
+    buildResultPage(v, addPage(v.PageControl1, "TabSheet1", MainForm::tr("Result")));
+    buildSettingsPage(v, addPage(v.PageControl1, "Settings", MainForm::tr("Settings")));
+    QWidget* matrix = addPage(v.PageControl1, "TabSheet2", MainForm::tr("Multiplication Matrix"));
+    // The written tables carry the program's name in every language.
     QWidget* tables = addPage(v.PageControl1, "TabSheet3", "Numbrook");
     buildReferencePages(v, matrix, tables);
-    buildAboutPage(v, addPage(v.PageControl1, "About", "About"));
+    buildAboutPage(v, addPage(v.PageControl1, "About", MainForm::tr("About")));
 }
 
 void buildCommandButtons(MainFormView& v, QWidget* form)
 {
-    v.Button14 = button(form, "Button14", {12, 429, 187, 50}, "Start Test", font(29, true));
+    v.Button14 = button(form, "Button14", {12, 429, 187, 50}, MainForm::tr("Start Test"), font(29, true));
     QPalette green = v.Button14->palette();
     green.setColor(QPalette::ButtonText, Looks::Green);
     v.Button14->setPalette(green);
-    v.Button15 = button(form, "Button15", {200, 429, 75, 50}, "Stop", font(16, true));
+    v.Button15 = button(form, "Button15", {200, 429, 75, 50}, MainForm::tr("Stop"), font(16, true));
     v.Button15->setEnabled(false);
-    v.Button13 = button(form, "Button13", {276, 429, 79, 50}, "Clear All", font(16, true));
-    v.Button16 = button(form, "Button16", {361, 429, 198, 50}, "Exit", font(29, true));
+    v.Button13 = button(form, "Button13", {276, 429, 79, 50}, MainForm::tr("Clear All"), font(16, true));
+    v.Button16 = button(form, "Button16", {361, 429, 198, 50}, MainForm::tr("Exit"), font(29, true));
 }
 
 } // namespace

@@ -153,7 +153,7 @@ void TMainForm::PrepareTest()
     const QString total = fromMissed ? QString::number(s.ArrayTable.size()) : ComboNumberTests->currentText();
     Label4->setText(CountLine(total, s.ActLengthTable - s.ActMultiplication));
     Label7->setText(ScoreLine(s.Correct, s.inCorrect));
-    Label5->setText(CountdownLine::Idle);
+    Label5->setText(CountdownLine::idle());
     Label5->setLook(Looks::Idle);
 }
 

@@ -84,10 +84,10 @@ void TMainForm::EnterAnswer()
     const QString typed = Edit2->text();
     switch (engine_.mark(typed.toStdString())) {
     case quiz::MarkResult::Empty:
-        MessageBox::show(this, MessageBox::Kind::Information, QStringLiteral("Enter Value!"));
+        MessageBox::show(this, MessageBox::Kind::Information, tr("Enter Value!"));
         return;
     case quiz::MarkResult::NotANumber:
-        MessageBox::show(this, MessageBox::Kind::Error, "'" + typed + "' is not a valid integer value");
+        MessageBox::show(this, MessageBox::Kind::Error, tr("'%1' is not a valid integer value").arg(typed));
         return;
     case quiz::MarkResult::Correct:
     case quiz::MarkResult::Wrong:

@@ -22,7 +22,7 @@ void TMainForm::StartNewTest()
     PrepareTest();
     ShowQuestion();
     Button15->setEnabled(true);
-    Button15->setText("Stop");
+    Button15->setText(tr("Stop"));
     Button12->setEnabled(true);
     ShowIdleTestTime();
     ShowSummary();
@@ -48,19 +48,20 @@ void TMainForm::AddTestHeaderRow()
     ListView1->addRow(HeaderRow(engine_.state().TestNo, QDateTime::currentDateTime(), QLocale::system()));
 }
 
-// Decided by the caption, so a dropped paused test leaves "Resume" on the disabled button.
+// Decided by the run state: the caption is only what the learner reads, and a dropped paused
+// test leaves "Resume" on the disabled button until the next start.
 void TMainForm::Button15Click()
 {
-    if (Button15->text() == QLatin1String("Stop")) {
+    if (engine_.state().IsRunning) {
         Timer1->setEnabled(false);
         engine_.pause();
-        Button15->setText("Resume");
+        Button15->setText(tr("Resume"));
         Button12->setEnabled(false);
         return;
     }
     Timer1->setEnabled(true);
     engine_.resume();
-    Button15->setText("Stop");
+    Button15->setText(tr("Stop"));
     Button12->setEnabled(true);
     if (LearnPageShowing())
         Button12->setFocus();
@@ -102,7 +103,7 @@ void TMainForm::ClearList1Click()
 void TMainForm::FinishTest()
 {
     Timer1->setEnabled(false);
-    Label5->setText(CountdownLine::Idle);
+    Label5->setText(CountdownLine::idle());
     Label5->setLook(Looks::Idle);
     Button12->setEnabled(false);
     Button15->setEnabled(false);

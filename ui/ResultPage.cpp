@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -12,9 +13,13 @@ using namespace FormParts;
 
 namespace {
 
+class ResultPage {
+    Q_DECLARE_TR_FUNCTIONS(ResultPage)
+};
+
 void buildResultLog(MainFormView& v, QWidget* page)
 {
-    v.ListView1 = new ReportList("ListView1", {"", "No", "Test", "Correct", "Time"}, v.ImageList1, page);
+    v.ListView1 = new ReportList("ListView1", {"", ResultPage::tr("No"), ResultPage::tr("Test"), ResultPage::tr("Correct"), ResultPage::tr("Time")}, v.ImageList1, page);
     v.ListView1->setGeometry(0, 0, 566, 335);
     v.ListView1->setFont(font(13, true));
     v.ListView1->setFrameShape(QFrame::NoFrame);
@@ -27,7 +32,7 @@ void buildResultLog(MainFormView& v, QWidget* page)
 
     v.PopupMenu1 = new QMenu(v.ListView1);
     v.PopupMenu1->setObjectName("PopupMenu1");
-    v.ClearList1 = v.PopupMenu1->addAction("Clear List");
+    v.ClearList1 = v.PopupMenu1->addAction(ResultPage::tr("Clear List"));
     v.ClearList1->setObjectName("ClearList1");
     v.ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(v.ListView1, &QWidget::customContextMenuRequested, v.PopupMenu1, [list = v.ListView1, menu = v.PopupMenu1](QPoint at) {

@@ -6,11 +6,16 @@
 #include "platform/WrappingCheckBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 
 using namespace FormParts;
 
 namespace {
+
+class SettingsPage {
+    Q_DECLARE_TR_FUNCTIONS(SettingsPage)
+};
 
 const LabelLook BlackText{Looks::LightGreen, Looks::Black, true};
 
@@ -37,25 +42,27 @@ QGroupBox* groupBox(QWidget* page, const QString& name, const QString& title, co
 
 void buildRange(MainFormView& v, QWidget* page)
 {
-    QGroupBox* range = groupBox(page, "GroupBox2", " Range Table ", {102, 43, 198, 50});
-    StyledLabel* from = autoLabel(range, "Label26", {9, 25}, "From", font(11, false));
+    QGroupBox* range = groupBox(page, "GroupBox2", SettingsPage::tr(" Range Table "), {102, 43, 198, 50});
+    StyledLabel* from = autoLabel(range, "Label26", {9, 25}, SettingsPage::tr("From"), font(11, false));
     v.ComboRangeTablefrom = pickList(range, "ComboRangeTablefrom", {44, 22, 50, 21}, font(11, true));
-    StyledLabel* to = label(range, "Label1", {100, 25, 14, 13}, "To", font(11, false), BlackText);
+    StyledLabel* to = label(range, "Label1", {100, 25, 14, 13}, SettingsPage::tr("To"), font(11, false), BlackText);
     v.ComboRangeTable = pickList(range, "ComboRangeTable", {115, 22, 50, 21}, font(11, true));
     // Screen readers name each list by the label it is the buddy of, or else by its group's title.
     from->setBuddy(v.ComboRangeTablefrom);
     to->setBuddy(v.ComboRangeTable);
 
-    QGroupBox* count = groupBox(page, "GroupBox3", " Number of Tests ", {306, 43, 147, 50});
+    QGroupBox* count = groupBox(page, "GroupBox3", SettingsPage::tr(" Number of Tests "), {306, 43, 147, 50});
     v.ComboNumberTests = pickList(count, "ComboNumberTests", {26, 21, 92, 21}, font(11, true));
 
 }
 
 void buildSelection(MainFormView& v, QWidget* page)
 {
-    v.ComboNumber = new RadioGroup(" Test Selection ",
-                                   {"Random Number x Random Number", "Selected Number x Serial Number",
-                                    "Selected Number x Random Number", "From Incorrect Answers"},
+    v.ComboNumber = new RadioGroup(SettingsPage::tr(" Test Selection "),
+                                   {SettingsPage::tr("Random Number x Random Number"),
+                                    SettingsPage::tr("Selected Number x Serial Number"),
+                                    SettingsPage::tr("Selected Number x Random Number"),
+                                    SettingsPage::tr("From Incorrect Answers")},
                                    page);
     v.ComboNumber->setObjectName("ComboNumber");
     v.ComboNumber->setGeometry(102, 99, 351, 126);
@@ -67,16 +74,16 @@ void buildSelection(MainFormView& v, QWidget* page)
     autoLabel(panel7, "Label9", {49, 8}, "x 1,2,3...", font(13, true))->setBuddy(v.ComboSelect);
     v.ComboSelect2 = pickList(panel7, "ComboSelect2", {2, 30, 42, 21}, font(11, true));
     autoLabel(panel7, "Label19", {49, 35}, "x ?,?,?...", font(13, true))->setBuddy(v.ComboSelect2);
-    v.ComboSelect->setAccessibleDescription("The number of Selected Number x Serial Number");
-    v.ComboSelect2->setAccessibleDescription("The number of Selected Number x Random Number");
+    v.ComboSelect->setAccessibleDescription(SettingsPage::tr("The number of Selected Number x Serial Number"));
+    v.ComboSelect2->setAccessibleDescription(SettingsPage::tr("The number of Selected Number x Random Number"));
 }
 
 void buildTimeLimit(MainFormView& v, QWidget* page)
 {
-    QGroupBox* time = groupBox(page, "GroupBox1", " Test Time ", {102, 233, 198, 100});
-    StyledLabel* hour = autoLabel(time, "Label20", {9, 19}, "Hour", font(11, false));
-    StyledLabel* minutes = autoLabel(time, "Label21", {72, 19}, "Minutes", font(11, false));
-    StyledLabel* seconds = autoLabel(time, "Label22", {135, 19}, "Seconds", font(11, false));
+    QGroupBox* time = groupBox(page, "GroupBox1", SettingsPage::tr(" Test Time "), {102, 233, 198, 100});
+    StyledLabel* hour = autoLabel(time, "Label20", {9, 19}, SettingsPage::tr("Hour"), font(11, false));
+    StyledLabel* minutes = autoLabel(time, "Label21", {72, 19}, SettingsPage::tr("Minutes"), font(11, false));
+    StyledLabel* seconds = autoLabel(time, "Label22", {135, 19}, SettingsPage::tr("Seconds"), font(11, false));
     v.ComboTestH = pickList(time, "ComboTestH", {9, 38, 42, 21}, font(11, true));
     autoLabel(time, "Label11", {52, 38}, "  :  ", font(13, true));
     v.ComboTestM = pickList(time, "ComboTestM", {72, 38, 42, 21}, font(11, true));
@@ -85,7 +92,7 @@ void buildTimeLimit(MainFormView& v, QWidget* page)
     hour->setBuddy(v.ComboTestH);
     minutes->setBuddy(v.ComboTestM);
     seconds->setBuddy(v.ComboTestS);
-    v.CheckBox3 = new WrappingCheckBox(" Stop After Exceeding Test   Of Time", time);
+    v.CheckBox3 = new WrappingCheckBox(SettingsPage::tr(" Stop After Exceeding Test   Of Time"), time);
     v.CheckBox3->setObjectName("CheckBox3");
     v.CheckBox3->setGeometry(10, 65, 168, 28);
     v.CheckBox3->setFont(font(11, true));
@@ -95,8 +102,8 @@ void buildTimeLimit(MainFormView& v, QWidget* page)
 void buildLogOptions(MainFormView& v, QWidget* page)
 {
     QWidget* panel6 = panel(page, "Panel6", {306, 239, 147, 94}, Looks::LightGreen);
-    v.CheckBox1 = checkBox(panel6, "CheckBox1", {4, 21, 134, 17}, "Show Correct Value");
-    v.CheckBox2 = checkBox(panel6, "CheckBox2", {4, 54, 134, 17}, "Clear Result IF New");
+    v.CheckBox1 = checkBox(panel6, "CheckBox1", {4, 21, 134, 17}, SettingsPage::tr("Show Correct Value"));
+    v.CheckBox2 = checkBox(panel6, "CheckBox2", {4, 54, 134, 17}, SettingsPage::tr("Clear Result IF New"));
     v.CheckBox1->setChecked(true);
     for (QCheckBox* textFirst : {v.CheckBox1, v.CheckBox2})
         textFirst->setLayoutDirection(Qt::RightToLeft);

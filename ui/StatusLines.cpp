@@ -2,10 +2,15 @@
 
 #include "QuizEngine.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
 namespace {
+
+class StatusLines {
+    Q_DECLARE_TR_FUNCTIONS(StatusLines)
+};
 
 QString twoDigits(std::int64_t value)
 {
@@ -43,41 +48,41 @@ QString TestKindLine(int selection, const QString& serialFactor, const QString& 
     QString description;
     switch (selection) {
     case 0:
-        description = QStringLiteral("Random Number x Random Number");
+        description = StatusLines::tr("Random Number x Random Number");
         break;
     case 1:
-        description = "[ " + serialFactor + "] Selected Number x Serial Number";
+        description = StatusLines::tr("[ %1] Selected Number x Serial Number").arg(serialFactor);
         break;
     case 2:
-        description = "[ " + randomFactor + "] Selected Number x Random Number";
+        description = StatusLines::tr("[ %1] Selected Number x Random Number").arg(randomFactor);
         break;
     default:
-        description = QStringLiteral("From Incorrect Answers");
+        description = StatusLines::tr("From Incorrect Answers");
         break;
     }
-    return "Test: " + description;
+    return StatusLines::tr("Test: %1").arg(description);
 }
 
 QString CountLine(const QString& total, std::int64_t left)
 {
-    return "Number of Tests / Left: [ " + total + " / " + QString::number(left) + " ]";
+    return StatusLines::tr("Number of Tests / Left: [ %1 / %2 ]").arg(total, QString::number(left));
 }
 
 QString ScoreLine(std::int32_t correct, std::int32_t incorrect)
 {
-    return "Correct / Incorrect: [ " + QString::number(correct) + " / " + QString::number(incorrect) + " ]";
+    return StatusLines::tr("Correct / Incorrect: [ %1 / %2 ]").arg(QString::number(correct), QString::number(incorrect));
 }
 
 QString PlannedTimeLine(const QString& hours, const QString& minutes, const QString& seconds)
 {
-    return "Test Time: " + hours + " : " + minutes + " : " + seconds;
+    return StatusLines::tr("Test Time: %1 : %2 : %3").arg(hours, minutes, seconds);
 }
 
 QString SummaryLine(const quiz::Progress& p)
 {
-    return "Total/Current/Left: " + QString::number(p.total) + "/" + QString::number(p.current) + "/"
-           + QString::number(p.left) + " | Correct/Incorrect: " + QString::number(p.correct) + "/"
-           + QString::number(p.incorrect);
+    return StatusLines::tr("Total/Current/Left: %1/%2/%3 | Correct/Incorrect: %4/%5")
+        .arg(QString::number(p.total), QString::number(p.current), QString::number(p.left),
+             QString::number(p.correct), QString::number(p.incorrect));
 }
 
 QString QuestionText(std::int32_t x, std::int32_t y)
@@ -90,14 +95,24 @@ QString AnswerText(std::int32_t x, std::int32_t y, std::int32_t answer)
     return QuestionText(x, y) + " " + QString::number(answer);
 }
 
+QString CountdownLine::idle()
+{
+    return StatusLines::tr("Press Start");
+}
+
 QString CountdownLine::left(std::int64_t seconds)
 {
-    return "Left: " + DurationText(seconds);
+    return StatusLines::tr("Left: %1").arg(DurationText(seconds));
 }
 
 QString CountdownLine::exceeded(std::int64_t seconds)
 {
-    return "Exceeded by: " + DurationText(seconds);
+    return StatusLines::tr("Exceeded by: %1").arg(DurationText(seconds));
+}
+
+QString ClockLine::idle()
+{
+    return StatusLines::tr("Time");
 }
 
 QString TestTimeLine::running(const QString& plannedTime, const QString& countdown)

@@ -12,8 +12,9 @@ namespace quiz {
 struct Progress;
 }
 
-// The texts of the status lines and the result log, composed from plain values.
-// Each is one function named after the line it makes.
+// The texts of the status lines and the result log, composed from plain values in the user's
+// language. Each is one function named after the line it makes. The digits, " x " and " = " are
+// the same in every language.
 
 QString DurationText(std::int64_t seconds);
 QString TestKindLine(int selection, const QString& serialFactor, const QString& randomFactor);
@@ -25,10 +26,14 @@ QString QuestionText(std::int32_t x, std::int32_t y);
 QString AnswerText(std::int32_t x, std::int32_t y, std::int32_t answer);
 
 namespace CountdownLine {
-inline const QString Idle = QStringLiteral("Press Start");
+QString idle();
 QString left(std::int64_t seconds);
 QString exceeded(std::int64_t seconds);
 } // namespace CountdownLine
+
+namespace ClockLine {
+QString idle(); // until the wall clock's first tick
+} // namespace ClockLine
 
 namespace TestTimeLine {
 QString running(const QString& plannedTime, const QString& countdown);

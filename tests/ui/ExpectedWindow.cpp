@@ -113,7 +113,7 @@ ExpectedWindow::ExpectedWindow()
 QString ExpectedWindow::countdown() const
 {
     if (!clockTicked)
-        return CountdownLine::Idle;
+        return CountdownLine::idle();
     return remained >= 0 ? CountdownLine::left(remained) : CountdownLine::exceeded(-remained);
 }
 

@@ -37,7 +37,7 @@ inline bool isInState(const FormFixture& f, RunState state, QString* why)
     if (state == RunState::Prepared) {
         if (f.text("Edit1") != QuestionDisplay::IdleQuestion || f.text("Edit2") != QuestionDisplay::IdleAnswer)
             return differs("question display " + f.text("Edit1") + f.text("Edit2"));
-        if (f.text("Label5") != CountdownLine::Idle || f.get<StyledLabel>("Label5")->look() != Looks::Idle)
+        if (f.text("Label5") != CountdownLine::idle() || f.get<StyledLabel>("Label5")->look() != Looks::Idle)
             return differs("countdown " + f.text("Label5"));
     }
     return true;

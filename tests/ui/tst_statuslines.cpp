@@ -73,7 +73,7 @@ void StatusLinesTest::countScoreAndTimeLines()
 
 void StatusLinesTest::countdownAndTestTimeForms()
 {
-    QCOMPARE(CountdownLine::Idle, QString("Press Start"));
+    QCOMPARE(CountdownLine::idle(), QString("Press Start"));
     QCOMPARE(CountdownLine::left(299), QString("Left: 00 : 04 : 59"));
     QCOMPARE(CountdownLine::exceeded(1), QString("Exceeded by: 00 : 00 : 01"));
     const QString planned = PlannedTimeLine("00", "05", "00");

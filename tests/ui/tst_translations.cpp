@@ -1,0 +1,266 @@
+// The window speaks the learner's language: the language is chosen from the desktop's interface
+// languages with English as the fallback, a few texts of each language read as written, and in
+// English every text is the program's own English, letter for letter.
+
+#include "FormFixture.h"
+#include "LanguagePack.h"
+#include "platform/PageControl.h"
+#include "platform/RadioGroup.h"
+#include "platform/ReportList.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace {
+
+// A text of the window by a short address: an element's name, or "element/part" for a tab, a
+// radio item, a log column, a group title, an accessible description, a menu item or the last
+// log row; "message box" is the text of the last message box.
+QString textAt(FormFixture& f, const QString& address)
+{
+    if (address == "message box")
+        return f.messages.value(f.messages.size() - 1);
+    const QStringList parts = address.split('/');
+    const QByteArray name = parts[0].toLatin1();
+    if (parts.size() == 1)
+        return f.text(name.constData());
+    const QString part = parts[1];
+    const int number = part.section(' ', -1).toInt();
+    if (part.startsWith("tab "))
+        return f.get<PageControl>(name.constData())->tabBar()->tabText(number);
+    if (part.startsWith("item "))
+        return f.get<RadioGroup>(name.constData())->item(number)->text();
+    if (part.startsWith("column "))
+        return f.get<ReportList>(name.constData())->model()->headerData(number, Qt::Horizontal).toString();
+    if (part == "title")
+        return f.get<QGroupBox>(name.constData())->title();
+    if (part == "description")
+        return f.get(name.constData())->accessibleDescription();
+    if (part == "menu")
+        return f.get<QAction>(name.constData())->text();
+    if (part.startsWith("log row "))
+        return f.log().row(f.rowCount() - 1).texts.value(number);
+    qFatal("no text at %s", qPrintable(address));
+}
+
+// The learner's steps before the texts are read.
+void act(FormFixture& f, const QString& scenario)
+{
+    if (scenario == "first tick") {
+        f.startTest();
+        f.tick();
+    } else if (scenario == "overrun") {
+        f.tickBox("CheckBox3");
+        f.pick("ComboTestM", 0);
+        f.startTest();
+        f.tick();
+    } else if (scenario == "paused") {
+        f.startTest();
+        f.click("Button15");
+    } else if (scenario == "empty answer") {
+        f.startTest();
+        f.type(Qt::Key_Return);
+    } else if (scenario == "serial test") {
+        f.pickSelection(1);
+    } else if (scenario == "tables viewed") {
+        f.startTest();
+        f.showPageByUser(4);
+    } else if (scenario != "start-up") {
+        qFatal("no scenario %s", qPrintable(scenario));
+    }
+}
+
+struct Expected {
+    const char* scenario;
+    const char* address;
+    const char* en;
+    const char* de;
+    const char* fr;
+    const char* es;
+    const char* pl;
+    const char* ptBR;
+};
+
+// One status line of each kind and the start-up table, as each language writes them.
+const Expected PerLanguage[] = {
+    {"start-up", "Label2", "Test: Random Number x Random Number", "Test: Zufallszahl x Zufallszahl",
+     "Test : Nombre au hasard x Nombre au hasard", "Prueba: Número al azar x Número al azar",
+     "Test: Losowa liczba x Losowa liczba", "Teste: Número sorteado x Número sorteado"},
+    {"start-up", "Label4", "Number of Tests / Left: [ 20 / 20 ]", "Aufgaben / Übrig: [ 20 / 20 ]",
+     "Calculs / Restants : [ 20 / 20 ]", "Operaciones / Quedan: [ 20 / 20 ]", "Działania / Zostało: [ 20 / 20 ]",
+     "Contas / Faltam: [ 20 / 20 ]"},
+    {"start-up", "Label7", "Correct / Incorrect: [ 0 / 0 ]", "Richtig / Falsch: [ 0 / 0 ]", "Juste / Faux : [ 0 / 0 ]",
+     "Bien / Mal: [ 0 / 0 ]", "Dobrze / Źle: [ 0 / 0 ]", "Certas / Erradas: [ 0 / 0 ]"},
+    {"start-up", "Label12", "Test Time: 00 : 05 : 00", "Testzeit: 00 : 05 : 00", "Durée : 00 : 05 : 00",
+     "Tiempo: 00 : 05 : 00", "Czas testu: 00 : 05 : 00", "Tempo: 00 : 05 : 00"},
+    {"start-up", "Label5", "Press Start", "Drück auf „Test starten“", "Appuie sur Commencer", "Pulsa Empezar",
+     "Naciśnij „Zacznij test”", "Aperte Começar"},
+    {"start-up", "Label8", "Time", "Uhrzeit", "Heure", "Hora", "Godzina", "Hora"},
+    {"start-up", "Label24", "Total/Current/Left: 20/1/19 | Correct/Incorrect: 0/0",
+     "Gesamt/Jetzt/Übrig: 20/1/19 | Richtig/Falsch: 0/0", "Total/Actuel/Reste : 20/1/19 | Juste/Faux : 0/0",
+     "Total/Actual/Quedan: 20/1/19 | Bien/Mal: 0/0", "Razem/Teraz/Zostało: 20/1/19 | Dobrze/Źle: 0/0",
+     "Total/Atual/Faltam: 20/1/19 | Certas/Erradas: 0/0"},
+    {"start-up", "Button14", "Start Test", "Test starten", "Commencer", "Empezar", "Zacznij test", "Começar"},
+    {"start-up", "PageControl1/tab 0", "Learn", "Lernen", "Apprendre", "Aprender", "Nauka", "Aprender"},
+    {"start-up", "PageControl1/tab 4", "Numbrook", "Numbrook", "Numbrook", "Numbrook", "Numbrook", "Numbrook"},
+    {"start-up", "Edit1", "A x B =", "A x B =", "A x B =", "A x B =", "A x B =", "A x B ="},
+    {"start-up", "Label27", "Version: 1.3.1.1 Free", "Version: 1.3.1.1 Free", "Version: 1.3.1.1 Free",
+     "Version: 1.3.1.1 Free", "Version: 1.3.1.1 Free", "Version: 1.3.1.1 Free"},
+    {"serial test", "Label2", "Test: [ 12] Selected Number x Serial Number", "Test: [ 12] Gewählte Zahl x der Reihe nach",
+     "Test : [ 12] Nombre choisi x dans l’ordre", "Prueba: [ 12] Número elegido x en orden",
+     "Test: [ 12] Wybrana liczba x po kolei", "Teste: [ 12] Número escolhido x em ordem"},
+    {"first tick", "Label5", "Left: 00 : 04 : 59", "Noch: 00 : 04 : 59", "Reste : 00 : 04 : 59", "Quedan: 00 : 04 : 59",
+     "Zostało: 00 : 04 : 59", "Faltam: 00 : 04 : 59"},
+    {"first tick", "Label23", "Test Time: 00 : 05 : 00 / Left: 00 : 04 : 59", "Testzeit: 00 : 05 : 00 / Noch: 00 : 04 : 59",
+     "Durée : 00 : 05 : 00 / Reste : 00 : 04 : 59", "Tiempo: 00 : 05 : 00 / Quedan: 00 : 04 : 59",
+     "Czas testu: 00 : 05 : 00 / Zostało: 00 : 04 : 59", "Tempo: 00 : 05 : 00 / Faltam: 00 : 04 : 59"},
+    {"overrun", "Label5", "Exceeded by: 00 : 00 : 01", "Überzeit: 00 : 00 : 01", "Dépassé de : 00 : 00 : 01",
+     "Te pasaste: 00 : 00 : 01", "Po czasie: 00 : 00 : 01", "Passou: 00 : 00 : 01"},
+    {"paused", "Button15", "Resume", "Weiter", "Suite", "Seguir", "Dalej", "Seguir"},
+    {"empty answer", "message box", "Enter Value!", "Gib eine Zahl ein!", "Écris un nombre !",
+     "¡Escribe un número!", "Wpisz liczbę!", "Digite um número!"},
+    {"tables viewed", "ListView1/log row 1", "Viewed Numbrook", "Numbrook angesehen", "Numbrook regardé",
+     "Numbrook visto", "Oglądano Numbrook", "Numbrook visto"},
+};
+
+// Every text of the window that is translated, in the program's own English.
+const std::pair<const char*, const char*> English[] = {
+    {"PageControl1/tab 0", "Learn"},
+    {"PageControl1/tab 1", "Result"},
+    {"PageControl1/tab 2", "Settings"},
+    {"PageControl1/tab 3", "Multiplication Matrix"},
+    {"PageControl1/tab 4", "Numbrook"},
+    {"PageControl1/tab 5", "About"},
+    {"Button14", "Start Test"},
+    {"Button15", "Stop"},
+    {"Button13", "Clear All"},
+    {"Button16", "Exit"},
+    {"Button11", "Clear"},
+    {"Button12", "Enter"},
+    {"Label25", "---  Use the keyboard or mouse  ---"},
+    {"Label8", "Time"},
+    {"Label5", "Press Start"},
+    {"ListView1/column 1", "No"},
+    {"ListView1/column 2", "Test"},
+    {"ListView1/column 3", "Correct"},
+    {"ListView1/column 4", "Time"},
+    {"ClearList1/menu", "Clear List"},
+    {"GroupBox2/title", " Range Table "},
+    {"Label26", "From"},
+    {"Label1", "To"},
+    {"GroupBox3/title", " Number of Tests "},
+    {"ComboNumber/title", " Test Selection "},
+    {"ComboNumber/item 0", "Random Number x Random Number"},
+    {"ComboNumber/item 1", "Selected Number x Serial Number"},
+    {"ComboNumber/item 2", "Selected Number x Random Number"},
+    {"ComboNumber/item 3", "From Incorrect Answers"},
+    {"ComboSelect/description", "The number of Selected Number x Serial Number"},
+    {"ComboSelect2/description", "The number of Selected Number x Random Number"},
+    {"GroupBox1/title", " Test Time "},
+    {"Label20", "Hour"},
+    {"Label21", "Minutes"},
+    {"Label22", "Seconds"},
+    {"CheckBox3", " Stop After Exceeding Test   Of Time"},
+    {"CheckBox1", "Show Correct Value"},
+    {"CheckBox2", "Clear Result IF New"},
+    {"Label13", "For my son."},
+    {"Label3", "If you find any errors or have suggestions please send me an email."},
+};
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void languageFollowsTheInterfaceLanguages_data();
+    void languageFollowsTheInterfaceLanguages();
+    void windowSpeaksTheLanguage_data();
+    void windowSpeaksTheLanguage();
+    void englishIsTheProgramsOwn_data();
+    void englishIsTheProgramsOwn();
+    void messageBoxButtonsSpeakTheLanguage();
+};
+
+void TranslationsTest::languageFollowsTheInterfaceLanguages_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("no language at all") << QStringList{} << "";
+    QTest::newRow("C locale") << QStringList{"C"} << "";
+    QTest::newRow("US English") << QStringList{"en-US"} << "";
+    QTest::newRow("German") << QStringList{"de-DE"} << "de";
+    QTest::newRow("Austrian German speaks German") << QStringList{"de-AT"} << "de";
+    QTest::newRow("Canadian French speaks French") << QStringList{"fr-CA"} << "fr";
+    QTest::newRow("Mexican Spanish speaks Spanish") << QStringList{"es-MX"} << "es";
+    QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("European Portuguese is not Brazilian") << QStringList{"pt-PT"} << "";
+    QTest::newRow("an unspoken language falls to the next") << QStringList{"it-IT", "es-ES"} << "es";
+    QTest::newRow("English first wins over a spoken one") << QStringList{"en-GB", "de-DE"} << "";
+    QTest::newRow("a spoken one first wins over English") << QStringList{"pl-PL", "en-US"} << "pl";
+}
+
+void TranslationsTest::languageFollowsTheInterfaceLanguages()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(LanguagePack::choose(uiLanguages), chosen);
+}
+
+void TranslationsTest::windowSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("uiLanguage");
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("text");
+    for (const Expected& e : PerLanguage) {
+        const std::pair<const char*, const char*> languages[] = {
+            {"en-US", e.en}, {"de-DE", e.de}, {"fr-FR", e.fr}, {"es-ES", e.es}, {"pl-PL", e.pl}, {"pt-BR", e.ptBR}};
+        for (const auto& [language, text] : languages)
+            QTest::addRow("%s, %s: %s", language, e.scenario, e.address)
+                << language << e.scenario << e.address << QString::fromUtf8(text);
+    }
+}
+
+void TranslationsTest::windowSpeaksTheLanguage()
+{
+    QFETCH(QString, uiLanguage);
+    QFETCH(QString, scenario);
+    QFETCH(QString, address);
+    const LanguagePack pack(LanguagePack::choose({uiLanguage}));
+    FormFixture f;
+    act(f, scenario);
+    QTEST(textAt(f, address), "text");
+}
+
+void TranslationsTest::englishIsTheProgramsOwn_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::newRow("C locale") << QLocale::c().uiLanguages();
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates).uiLanguages();
+}
+
+void TranslationsTest::englishIsTheProgramsOwn()
+{
+    QFETCH(QStringList, uiLanguages);
+    const LanguagePack pack(LanguagePack::choose(uiLanguages));
+    FormFixture f;
+    QStringList differences;
+    for (const auto& [address, english] : English)
+        if (textAt(f, address) != QLatin1String(english))
+            differences.append(QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(address, textAt(f, address), english));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+}
+
+// Qt's own texts come in the same language: the "OK" of a message box.
+void TranslationsTest::messageBoxButtonsSpeakTheLanguage()
+{
+    const LanguagePack pack(LanguagePack::choose({"es-ES"}));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QString("Aceptar"));
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"
