@@ -6,10 +6,12 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.sh"
 
-# The question showing now, as "X Y".
+QUESTION='^[0-9]+ x [0-9]+ =$'
+
+# The question showing once the score reads $1, as "X Y".
 read_question() {
-    read_screen
-    awk -F'\t' '$5 == "showing" && $2 ~ /^[0-9]+ x [0-9]+ =$/ { print $2; exit }' "$SCREEN_FILE" | tr -d 'x=' 
+    wait_text "$1"
+    showing_match "$QUESTION" | tr -d 'x='
 }
 
 start_x
@@ -20,23 +22,20 @@ click_at 163 15             # the Settings page
 pick_in_list 382 108 0      # Number of Tests: 2
 click_at 105 454            # "Start Test"
 
-read -r x1 y1 <<<"$(read_question)"
+wait_match "$QUESTION" "the first question" >/dev/null
+expect_text "Number of Tests / Left: [ 2 / 2 ]"
+read -r x1 y1 <<<"$(read_question "Correct / Incorrect: [ 0 / 0 ]")"
 [ -n "$x1" ] || fail "no question on the Learn page"
 xdotool type --delay 60 "$((x1 * y1))"
-read_screen
+wait_text "$((x1 * y1))"
 expect_text "$x1 x $y1 ="
-expect_text "$((x1 * y1))"
 xdotool key Return
-sleep 0.3
-read -r x2 y2 <<<"$(read_question)"
-expect_text "Correct / Incorrect: [ 1 / 0 ]"
+read -r x2 y2 <<<"$(read_question "Correct / Incorrect: [ 1 / 0 ]")"
 [ -n "$x2" ] || fail "no second question"
 xdotool type --delay 60 "$((x2 * y2 + 1))"
 xdotool key Return
-sleep 0.3
 
-read_screen
-expect_text "Total/Current/Left: 2/2/0 | Correct/Incorrect: 1/1"
+wait_text "Total/Current/Left: 2/2/0 | Correct/Incorrect: 1/1"
 expect_cell 0,0 "Test"
 expect_cell 0,1 "1"
 expect_cell 1,0 "Right answer"
