@@ -52,44 +52,41 @@ mb() { [ -n "$1" ] && calc "$1 / 1024" 1; }
 # or_dash VALUE [UNIT]: the value with its unit, or a dash when it was not measured.
 or_dash() { if [ -n "$1" ]; then echo "$1${2:+ $2}"; else echo "–"; fi; }
 
-S=$R/startup-numbrook/summary.tsv
-B=$R/startup-bare/summary.tsv
+T=$R/startup/summary.tsv
 A=("$R"/actions/run*.txt)
-X=$R/actions/xlaunch.log
+X=$R/actions/launch.log
 
-paint=$(cell "$S" paint_ms warm_median)
-paint_bare=$(cell "$B" paint_ms warm_median)
-paint_ratio=$(cell "$R/compare/compare.tsv" numbrook ratio_paint_ms)
-paint_pair=$(cell "$R/compare/compare.tsv" numbrook paint_ms)
-paint_pair_bare=$(cell "$R/compare/compare.tsv" bare paint_ms)
-cpu_ratio=$(cell "$R/compare/compare.tsv" numbrook ratio_ready_cpu_ms)
-cpu_pair=$(cell "$R/compare/compare.tsv" numbrook ready_cpu_ms)
-cpu_pair_bare=$(cell "$R/compare/compare.tsv" bare ready_cpu_ms)
+paint=$(cell "$T" paint_ms numbrook)
+paint_bare=$(cell "$T" paint_ms bare)
+paint_ratio=$(cell "$T" paint_ms ratio)
+cpu=$(cell "$T" ready_cpu_ms numbrook)
+cpu_bare=$(cell "$T" ready_cpu_ms bare)
+cpu_ratio=$(cell "$T" ready_cpu_ms ratio)
 ir=$(median_column "$R/instr-numbrook/instr.tsv" ready_Ir)
 ir_bare=$(median_column "$R/instr-bare/instr.tsv" ready_Ir)
 ir_ratio=
 [ -n "$ir" ] && [ -n "$ir_bare" ] && ir_ratio=$(calc "$ir / $ir_bare" 2)
-rss=$(cell "$S" rss_kb warm_median)
-rss_bare=$(cell "$B" rss_kb warm_median)
-anon=$(cell "$S" anon_kb warm_median)
-steady=$(cell "$S" steady_rss_kb warm_median)
+rss=$(cell "$T" rss_kb numbrook)
+rss_bare=$(cell "$T" rss_kb bare)
+anon=$(cell "$T" anon_kb numbrook)
+idle_growth_kb=$(cell "$T" idle_growth_kb numbrook)
 idle_growth=
-[ -n "$steady" ] && [ -n "$rss" ] && idle_growth=$(calc "($steady - $rss) / 1024" 2)
+[ -n "$idle_growth_kb" ] && idle_growth=$(calc "$idle_growth_kb / 1024" 2)
 before=$(median rss_before_test_kb "${A[@]}")
 after1=$(median rss_after_test1_kb "${A[@]}")
 after2=$(median rss_after_test2_kb "${A[@]}")
 after_idle=$(median steady_rss_kb "$X")
 test_growth=
 [ -n "$after1" ] && [ -n "$after2" ] && test_growth=$(calc "($after2 - $after1) / 1024" 2)
-idle_cpu=$(cell "$S" idle_cpu_pct warm_median)
-idle_cpu_bare=$(cell "$B" idle_cpu_pct warm_median)
-idle_paints=$(cell "$S" idle_paints_per_s warm_median)
+idle_cpu=$(cell "$T" idle_cpu_pct numbrook)
+idle_cpu_bare=$(cell "$T" idle_cpu_pct bare)
+idle_paints=$(cell "$T" idle_paints_per_s numbrook)
 [ -n "$idle_cpu" ] || idle_cpu=$(median idle_cpu_pct "${A[@]}")
 [ -n "$idle_paints" ] || idle_paints=$(median idle_repaints_per_s "${A[@]}")
 test_cpu=$(median test_idle_cpu_pct "${A[@]}")
 test_paints=$(median test_idle_repaints_per_s "${A[@]}")
-exit_ms=$(cell "$S" exit_ms warm_median)
-exit_bare=$(cell "$B" exit_ms warm_median)
+exit_ms=$(cell "$T" exit_ms numbrook)
+exit_bare=$(cell "$T" exit_ms bare)
 exit_after_tests=$(median exit_ms "$X")
 
 worst_action= worst_name=
@@ -114,10 +111,10 @@ echo
 echo "| goal | measured | verdict |"
 echo "|---|---|---|"
 echo "| start → first painted window < 200 ms | $(or_dash "$paint" ms) (bare Qt window $(or_dash "$paint_bare" ms)) | $(verdict "$paint" '<' 200) |"
-echo "| start → first paint ≤ 1.25 × bare, paired rounds | $(or_dash "$paint_ratio" ×) ($(or_dash "$paint_pair") vs $(or_dash "$paint_pair_bare" ms)) | $(verdict "$paint_ratio" '<=' 1.25) |"
+echo "| start → first paint ≤ 1.25 × bare, paired rounds | $(or_dash "$paint_ratio" ×) | $(verdict "$paint_ratio" '<=' 1.25) |"
 ir_text=–
 [ -n "$ir_ratio" ] && ir_text="$ir_ratio × ($(calc "$ir / 1e6" 1) M vs $(calc "$ir_bare / 1e6" 1) M Ir)"
-echo "| (for reference) CPU start → settled, paired rounds | $(or_dash "$cpu_ratio" ×) ($(or_dash "$cpu_pair") vs $(or_dash "$cpu_pair_bare" ms)) | – |"
+echo "| (for reference) CPU start → settled, paired rounds | $(or_dash "$cpu_ratio" ×) ($(or_dash "$cpu") vs $(or_dash "$cpu_bare" ms)) | – |"
 echo "| instructions start → ready ≤ 2.0 × bare | $ir_text | $(verdict "$ir_ratio" '<=' 2.0) |"
 echo "| resident memory when settled < 36 MB | $(or_dash "$(mb "$rss")" MiB), anon $(or_dash "$(mb "$anon")" MiB) (bare $(or_dash "$(mb "$rss_bare")" MiB)) | $(verdict "$(mb "$rss")" '<' 36) |"
 echo "| no growth after 10 s idle | $(or_dash "$idle_growth" MiB) | $(verdict "$idle_growth" '<=' 0.5) |"

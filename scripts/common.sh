@@ -10,17 +10,35 @@ TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon dbus-bin at-
     desktop-file-utils appstream dpkg-dev file valgrind lintian reuse)
 
 # Installs the Debian packages among "$@" that are not installed yet; nothing when all are there.
+# As root it runs apt-get itself; otherwise through sudo, which asks for the user's password. A
+# user without sudo (a Debian set up with a root password gives the first user none) is told what
+# to run as root instead.
 install_missing() {
-    local missing=()
+    local missing=() package
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null && sudo -v || ask_root_to_install "${missing[@]}"
+        as_root=(sudo)
+    fi
+    echo "Installing ${#missing[@]} Debian packages and what they need (this can take some minutes):"
+    echo "  ${missing[*]}"
+    # The variable goes on apt-get's command line: sudo would drop it from its own environment.
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+ask_root_to_install() {
+    {
+        echo
+        echo "These Debian packages are missing: $*"
+        echo "Install them as root (for example after 'su -'), then run this command again as yourself:"
+        echo "  apt-get install --no-install-recommends $*"
+    } >&2
+    exit 1
 }
 
 # Configures and builds into BUILD_DIR: everything, or only the targets named in BUILD_TARGETS.

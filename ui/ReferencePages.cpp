@@ -9,9 +9,10 @@ using namespace FormParts;
 
 namespace {
 
-StringGrid* grid(QWidget* page, const QString& name, bool fixedCells, int columnWidth)
+StringGrid* grid(QWidget* page, const QString& name, const QString& readAs, bool fixedCells, int columnWidth)
 {
     auto* made = new StringGrid(name, 20, 20, fixedCells, {columnWidth, 24}, page);
+    made->setAccessibleName(readAs);
     made->setGeometry(0, 0, 566, 383);
     made->setFont(font(13, true));
     made->horizontalHeader()->setFont(made->font()); // the style gives column headers a font of their own
@@ -23,6 +24,6 @@ StringGrid* grid(QWidget* page, const QString& name, bool fixedCells, int column
 
 void buildReferencePages(MainFormView& v, QWidget* matrixPage, QWidget* tablesPage)
 {
-    v.StringGrid1 = grid(matrixPage, "StringGrid1", true, 40);
-    v.StringGrid2 = grid(tablesPage, "StringGrid2", false, 100);
+    v.StringGrid1 = grid(matrixPage, "StringGrid1", "Multiplication Matrix", true, 40);
+    v.StringGrid2 = grid(tablesPage, "StringGrid2", "Multiplication tables of 1 to 20", false, 100);
 }

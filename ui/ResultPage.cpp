@@ -23,6 +23,7 @@ void buildResultLog(MainFormView& v, QWidget* page)
     v.ListView1->setGeometry(0, 0, 566, 335);
     v.ListView1->setFont(font(13, true));
     v.ListView1->setFrameShape(QFrame::NoFrame);
+    v.ListView1->setAccessibleName("Result log");
     v.ListView1->setIconSize({26, 26});
     v.ListView1->verticalHeader()->setDefaultSectionSize(28);
     v.ListView1->horizontalHeader()->setPalette(QApplication::palette()); // system colours, not the window's green

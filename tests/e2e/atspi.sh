@@ -16,6 +16,10 @@ bus_name_pid() {
         org.freedesktop.DBus.GetConnectionUnixProcessID "string:$2" 2>/dev/null | awk '{print $2}' || true
 }
 
+bus_has_name() {
+    [ -n "$(bus_name_pid "$@")" ]
+}
+
 # Whether a process is still running (a zombie waiting to be reaped is not).
 running() {
     local state
@@ -31,21 +35,13 @@ start_a11y_bus() {
     dbus-daemon --session --nofork --address="unix:path=$WORK/session-bus" --print-address=4 \
         4>"$WORK/session-bus.address" 2>/dev/null &
     SESSION_BUS_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$WORK/session-bus.address" ] && break
-        sleep 0.05
-    done
-    [ -s "$WORK/session-bus.address" ] || fail "the D-Bus session bus did not start"
+    wait_until 10 "the D-Bus session bus" test -s "$WORK/session-bus.address"
     export DBUS_SESSION_BUS_ADDRESS
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/session-bus.address")
 
     HOME=$WORK /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 &
     A11Y_LAUNCHER_PID=$!
-    for _ in $(seq 100); do
-        [ -n "$(bus_name_pid --session org.a11y.Bus)" ] && break
-        sleep 0.05
-    done
-    [ -n "$(bus_name_pid --session org.a11y.Bus)" ] || fail "the accessibility bus did not start"
+    wait_until 10 "the accessibility bus" bus_has_name --session org.a11y.Bus
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
@@ -79,23 +75,60 @@ stop_a11y_bus() {
 # stop_a11y_bus runs with errexit off here, so that lib.sh's cleanup always follows.
 trap 'stop_a11y_bus || true; cleanup' EXIT
 
-# Reads the window through AT-SPI into SCREEN and $SCREEN_FILE, one object a line (see atspi_dump.py).
+# Reads the window titled $2 (the main window if not given) through AT-SPI into SCREEN and
+# $SCREEN_FILE, one object a line (see atspi_dump.py).
 read_screen() {
-    /usr/bin/python3 -I "$ATSPI_DUMP" "$TITLE" 10 >"$SCREEN_FILE" || fail "could not read the window through AT-SPI"
+    /usr/bin/python3 -I "$ATSPI_DUMP" "${1:-$TITLE}" $((10 * WAIT_SCALE)) >"$SCREEN_FILE" ||
+        fail "could not read the window '${1:-$TITLE}' through AT-SPI"
     SCREEN=$(<"$SCREEN_FILE")
 }
 
-# Fails unless an object of the last read_screen is showing with exactly this name or text.
-expect_text() {
+# Whether an object of the last read_screen is showing with exactly this name or text.
+showing() {
     local want=${1//\\/\\\\}
     want=${want//$'\t'/\\t}
     want=${want//$'\n'/\\n}
     WANT=$want awk -F'\t' '$5 == "showing" && ($2 == ENVIRON["WANT"] || $4 == ENVIRON["WANT"]) { found = 1 }
-        END { exit !found }' "$SCREEN_FILE" && return 0
+        END { exit !found }' "$SCREEN_FILE"
+}
+
+# Fails unless an object of the last read_screen is showing with exactly this name or text.
+expect_text() {
+    showing "$1" && return 0
     echo "Showing names and texts:" >&2
     awk -F'\t' '$5 == "showing" && ($2 != "" || $4 != "") { print "  " $1 ": " $2 ($4 != "" ? " | " $4 : "") }' \
         "$SCREEN_FILE" >&2
     fail "nothing showing reads '$1'"
+}
+
+# Reads the window (titled $2, the main window if not given) again and again until it shows this
+# name or text, for at most 20 seconds; then fails as expect_text does.
+wait_text() {
+    local deadline=$((SECONDS + 20 * WAIT_SCALE))
+    read_screen "${2:-}"
+    until showing "$1" || [ "$SECONDS" -ge "$deadline" ]; do
+        read_screen "${2:-}"
+    done
+    expect_text "$1"
+}
+
+# The first showing name of the last read_screen that matches the extended regular expression.
+showing_match() {
+    awk -F'\t' -v pattern="$1" '$5 == "showing" && $2 ~ pattern { print $2; exit }' "$SCREEN_FILE"
+}
+
+# Reads the main window until a showing name matches the pattern, for at most 20 seconds, and
+# prints that name; fails naming $2 when none does.
+wait_match() {
+    local deadline=$((SECONDS + 20 * WAIT_SCALE)) found
+    read_screen
+    found=$(showing_match "$1")
+    until [ -n "$found" ] || [ "$SECONDS" -ge "$deadline" ]; do
+        read_screen
+        found=$(showing_match "$1")
+    done
+    [ -n "$found" ] || fail "nothing showing matches '$1' ($2)"
+    echo "$found"
 }
 
 # Fails unless the showing table cell at "row,column" of the last read_screen reads exactly this.

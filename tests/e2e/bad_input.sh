@@ -33,7 +33,6 @@ alive() {
 # xdotool's wait lasts 15 seconds.
 press_at() {
     xdotool mousemove $((WIN_X + $1)) $((WIN_Y + $2)) click --delay 1 1
-    sleep 0.2
 }
 
 # A number from 0 to $1 - 1.
@@ -41,14 +40,14 @@ pick() {
     echo $((RANDOM % $1))
 }
 
+# Closes the message boxes that the events sent so far bring up, once the program has handled them.
 close_message_boxes() {
-    local tries
-    for tries in 1 2 3; do
-        xdotool search --onlyvisible --name '^Numbrook$' >/dev/null 2>&1 || return 0
+    wait_idle
+    while message_box_shows; do
         xdotool key Escape
-        sleep 0.1
+        wait_until 10 "a message box to close" not message_box_shows
+        wait_idle
     done
-    ! xdotool search --onlyvisible --name '^Numbrook$' >/dev/null 2>&1 || fail "a message box does not close"
 }
 
 # A random point of the window, not on "Exit" (361..559 x 429..479) nor within a few pixels of it.
@@ -106,7 +105,7 @@ burst() {
         ((n % 4)) || close_message_boxes
         alive || fail "the program ended during the burst (seed $SEED, event $n)"
     done
-    sleep 0.3
+    close_message_boxes
     xdotool key Escape Escape
     close_message_boxes
     EVENTS=$n
@@ -119,11 +118,6 @@ enter_state() {
     press_at 105 454     # "Start Test"
     [ "$1" = paused ] && press_at 237 454 # "Stop"
     return 0
-}
-
-# The question showing now, as "X x Y =", and the countdown, from the accessibility bus.
-showing_text() {
-    awk -F'\t' -v pattern="$1" '$5 == "showing" && $2 ~ pattern { print $2; exit }' "$SCREEN_FILE"
 }
 
 echo "seed $SEED"
@@ -147,15 +141,8 @@ pick_in_list 199 315 5          # Minutes: 05
 pick_in_list 262 315 0          # Seconds: 00
 press_at 315 454                # "Clear All"
 press_at 105 454                # "Start Test"
-countdown=
-for _ in 1 2 3 4; do
-    sleep 1.2                   # a tick of the test clock
-    read_screen
-    countdown=$(showing_text '^Left: 00 : 04 : 5[0-9]$')
-    [ -n "$countdown" ] && break
-done
-[ -n "$countdown" ] || expect_text "Left: 00 : 04 : 59"
-question=$(showing_text '^[0-9]+ x [0-9]+ =$')
+countdown=$(wait_match '^Left: 00 : 04 : 5[0-9]$' "the test clock counting down from five minutes (seed $SEED)")
+question=$(showing_match '^[0-9]+ x [0-9]+ =$')
 [ -n "$question" ] || fail "no question showing after Start Test (seed $SEED)"
 echo "a new test runs: $question, $countdown"
 

@@ -1,11 +1,17 @@
 # Helpers for end-to-end tests: the real program in its own X server, used with xdotool as a
 # learner would, and read back from screenshots.
+# Nothing here sleeps for a fixed time: every step that depends on the program having done
+# something waits for that to show (a pixel, a window, the program idle), up to a deadline that
+# is generous because the tests share a loaded machine.
 set -euo pipefail
 
 PROGRAM=${1:?path of the numbrook program}
 TITLE="Numbrook 1.3.1.1 Free"
 WORK=$(mktemp -d)
 PROGRAM_PID=
+# Screenshots worth keeping go here: ctest sets a folder in the build tree; by hand, a temporary one.
+SHOTS=${SHOTS:-${TMPDIR:-/tmp}/numbrook-screenshots}
+mkdir -p "$SHOTS"
 
 cleanup() {
     [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
@@ -19,49 +25,127 @@ fail() {
     exit 1
 }
 
+# How long a wait may last, in seconds; WAIT_SCALE stretches every deadline (Valgrind sets 10).
+WAIT_SCALE=1
+
+# Runs a command again and again until it succeeds, for at most $1 seconds; fails naming $2.
+wait_until() {
+    local seconds=$(($1 * WAIT_SCALE)) what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited ${seconds} s for $what"
+        sleep 0.05
+    done
+}
+
 # Starts an X server of its own on a free display.
 start_x() {
     exec 3<> "$WORK/display"
     Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$WORK/display" ] && break
-        sleep 0.05
-    done
+    wait_until 10 "the X server" test -s "$WORK/display"
     export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
-# A command to run the program under (a checker such as Valgrind), and how long its window may take.
+# A command to run the program under (a checker such as Valgrind).
 LAUNCHER=()
-WINDOW_WAIT=10
 
-# Starts the program and waits until its window is on the screen; sets WINDOW, WIN_X, WIN_Y.
+# Whether the window shows painted content: many colours, not one background.
+window_painted() {
+    local colours
+    colours=$(import -window "$WINDOW" -format "%k" info: 2>/dev/null) && [ "${colours:-0}" -gt 8 ]
+}
+
+has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WINDOW" ]
+}
+
+# Starts the program and waits until its window is on the screen, painted and focused; sets
+# WINDOW, WIN_X, WIN_Y, WIDTH, HEIGHT.
 start_program() {
     HOME=$WORK QT_QPA_PLATFORM=xcb "${LAUNCHER[@]}" "$PROGRAM" &
     PROGRAM_PID=$!
-    WINDOW=$(timeout "$WINDOW_WAIT" xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n1) ||
+    WINDOW=$(timeout $((10 * WAIT_SCALE)) xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n1) ||
         fail "no window titled '$TITLE'"
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
     WIN_X=$X
     WIN_Y=$Y
+    wait_until 10 "the window's first paint" window_painted
     xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
-    sleep 0.3
+    wait_until 10 "the keyboard focus on the window" has_focus
 }
 
-# Clicks at a point given in the window's own coordinates.
+# Whether the program and the X server both sleep, waiting for something to do, on five reads in
+# a row: then every event sent so far has been handled. A timer tick wakes the program briefly.
+program_idle() {
+    local pid state quiet=0
+    while [ "$quiet" -lt 5 ]; do
+        for pid in "$PROGRAM_PID" "$XVFB_PID"; do
+            read -r _ _ state _ <"/proc/$pid/stat" 2>/dev/null || return 1
+            [ "$state" = S ] || return 1
+        done
+        quiet=$((quiet + 1))
+        sleep 0.02
+    done
+}
+
+wait_idle() {
+    wait_until 20 "the program to handle the input sent to it" program_idle
+}
+
+# Clicks at a point given in the window's own coordinates. The program handles input in the order
+# sent, so a later key or click follows this one; a test that reads the screen waits for its effect.
 click_at() {
     xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)) click 1
-    sleep 0.2
+}
+
+# The page tabs, from Learn to About: the middle of each, where a click goes, and a point near its
+# left edge that is light green (136,255,136) while its page is in front and darker otherwise.
+TAB_MIDDLE=(30 92 163 276 397 473)
+TAB_MARK=(8 70 140 215 362 457)
+
+# Clicks the tab of page $1 (from 0, Learn) and waits until that page is in front; at screen
+# scale $2 (1 if not given). The last screenshot then shows the page.
+open_page() {
+    local scale=${2:-1}
+    click_at $((TAB_MIDDLE[$1] * scale)) $((15 * scale))
+    wait_pixel $((TAB_MARK[$1] * scale)) $((6 * scale)) "136,255,136" "page $1 in front"
+}
+
+# Whether a window titled $1 is on the screen: override-redirect (a drop-down list's) when $2 is
+# "yes", managed (a message box's) when "no".
+window_shows() {
+    local window
+    for window in $(xwininfo -root -children | awk -v title="\"$1\":" '$2 == title { print $1 }'); do
+        xwininfo -id "$window" | grep -q "Map State: IsViewable" &&
+            xwininfo -id "$window" | grep -q "Override Redirect State: $2" && return 0
+    done
+    return 1
+}
+
+# Whether a drop-down list of the program is open.
+list_open() {
+    window_shows Numbrook yes
+}
+
+# Whether a message box of the program shows.
+message_box_shows() {
+    window_shows Numbrook no
 }
 
 # Opens the drop-down list at a point of the window and picks its item number $3 (from 0).
 pick_in_list() {
     click_at "$1" "$2"
-    sleep 0.3
+    wait_until 10 "the list at $1,$2 to open" list_open
     xdotool key Home
     [ "$3" -eq 0 ] || xdotool key --repeat "$3" --delay 30 Down
     xdotool key Return
-    sleep 0.2
+    wait_until 10 "the list at $1,$2 to close" not list_open
+}
+
+not() {
+    ! "$@"
 }
 
 screenshot() {
@@ -85,10 +169,22 @@ expect_not_pixel() {
     [ "$seen" != "$3" ] || fail "pixel at $1,$2 is $seen ($4)"
 }
 
+# Whether a fresh screenshot has this colour at this point of the window.
+pixel_now_is() {
+    screenshot
+    [ "$(pixel "$1" "$2")" = "$3" ]
+}
+
+# Waits up to $5 seconds (10 if not given) until the pixel at $1,$2 has the colour $3 ($4 says
+# what it shows); the last screenshot is then the one that showed it.
+wait_pixel() {
+    wait_until "${5:-10}" "pixel $1,$2 to become $3 ($4)" pixel_now_is "$1" "$2" "$3"
+}
+
 # Waits for the program to end and checks its exit status.
 expect_exit() {
     local status=0
-    timeout 5 tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program did not end"
+    timeout $((5 * WAIT_SCALE)) tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program did not end"
     wait "$PROGRAM_PID" || status=$?
     PROGRAM_PID=
     [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"

@@ -11,13 +11,12 @@ SOURCES=$(cd "$(dirname "$0")/../.." && pwd)
 BUILT=$(cd "$(dirname "$PROGRAM")/.." && pwd)
 REPORT="${MEMCHECK_LOG:-$WORK/memcheck.log}"
 
-# As start_program, with the slower start of a program under Valgrind.
+# As start_program, with every wait stretched for a program under Valgrind.
 start_under_valgrind() {
     LAUNCHER=(valgrind --leak-check=full --show-leak-kinds=definite,indirect --num-callers=40 --fullpath-after=
               --log-file="$REPORT")
-    WINDOW_WAIT=90
+    WAIT_SCALE=10
     start_program
-    sleep 2
 }
 
 # The loss records of kind "definitely" or "indirectly" lost whose stack passes through a file of
@@ -39,14 +38,13 @@ start_under_valgrind
 click_at 163 15             # the Settings page
 pick_in_list 382 108 0      # Number of Tests: 2
 click_at 105 454            # "Start Test"
-sleep 1
 xdotool type --delay 150 "12"
 xdotool key Return
-sleep 1
 xdotool type --delay 150 "34"
 xdotool key Return
-sleep 1
-click_at 290 15             # the Multiplication Matrix page
+# The last answer brings the Result page to the front.
+wait_pixel "${TAB_MARK[1]}" 6 "136,255,136" "the Result page after the last answer"
+open_page 3                 # the Multiplication Matrix page
 click_at $((361 + 99)) $((429 + 25)) # "Exit"
 
 timeout 90 tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program did not end under valgrind"

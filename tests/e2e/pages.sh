@@ -3,18 +3,15 @@
 # layout moves these pixels. Leaves a screenshot of each page in the build folder.
 source "$(dirname "$0")/lib.sh"
 
-SHOTS=${SHOTS:-$PWD/screenshots}
-mkdir -p "$SHOTS"
 start_x
 start_program
 
-show_page() { # tab centre x, name
-    click_at "$1" 15
-    screenshot
+show_page() { # page index, name
+    open_page "$1"
     cp "$WORK/screen.png" "$SHOTS/$2.png"
 }
 
-show_page 30 learn
+show_page 0 learn
 expect_pixel 3 482 "128,255,128" "the window's light green below the buttons"
 expect_pixel 6 36 "255,255,255" "the Learn page's white panel"
 expect_pixel 60 62 "128,255,128" "the green frame around the status lines"
@@ -22,16 +19,16 @@ expect_pixel 26 200 "255,255,255" "the white question box"
 expect_pixel 400 60 "128,255,128" "the green frame around the keypad"
 expect_not_pixel 432 126 "128,255,128" "the 5 key in its place"
 
-show_page 92 result
+show_page 1 result
 expect_pixel 300 300 "255,255,255" "the empty result log"
 
-show_page 163 settings
+show_page 2 settings
 expect_pixel 204 64 "128,255,128" "the green settings area"
 expect_pixel 443 203 "128,255,128" "the green panel beside the selected-number items"
 
-show_page 276 matrix
-show_page 397 tables
-show_page 473 about
+show_page 3 matrix
+show_page 4 tables
+show_page 5 about
 expect_pixel 30 70 "128,255,128" "the green About area"
 
 click_at $((361 + 99)) $((429 + 25)) # "Exit"

@@ -4,14 +4,12 @@
 source "$(dirname "$0")/lib.sh"
 
 SCREEN_SIZE=1600x1200
-SHOTS=${SHOTS:-$PWD}
 start_x
 
 # The About picture's box (51,54 on a page that starts at 4,34), 239 pixels square at scale 1.
 about_picture() { # scale, output
     local scale=$1
-    click_at $((473 * scale)) $((15 * scale))
-    screenshot
+    open_page 5 "$scale"
     convert "$WORK/screen.png" -crop "$((239 * scale))x$((239 * scale))+$((WIN_X + 55 * scale))+$((WIN_Y + 88 * scale))" +repage "$2"
 }
 

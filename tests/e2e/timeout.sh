@@ -10,16 +10,18 @@ click_at 163 15                  # the Settings page
 pick_in_list 199 315 0          # Minutes: 00
 pick_in_list 262 315 1          # Seconds: 01
 click_at 105 454                 # "Start Test"
-sleep 3.5                        # one second of limit, one of overrun, and some slack
 
-screenshot
-cp "$WORK/screen.png" "${SHOTS:-$PWD}/timeout.png" 2>/dev/null || true
-# The test time line (Label23) on the Result page: opaque red, with yellow letters on it.
-expect_pixel 8 372 "255,0,0" "the red background of the exceeded test time"
+# The Result page in front, its log white, and the test time line (Label23) below it opaque red.
+result_page_shows_overrun() {
+    pixel_now_is 8 372 "255,0,0" && [ "$(pixel 300 300)" = "255,255,255" ]
+}
+# One second of limit and one of overrun: a few seconds at most.
+wait_until 15 "the Result page with the exceeded test time in red" result_page_shows_overrun
+cp "$WORK/screen.png" "$SHOTS/timeout.png"
+# Yellow letters on the red.
 yellow=$(convert "$WORK/screen.png" -crop "566x24+$((WIN_X + 4))+$((WIN_Y + 369))" +repage \
     -fill black +opaque "rgb(255,255,0)" -fill white -opaque "rgb(255,255,0)" -format "%[fx:int(mean*w*h)]" info:)
 [ "$yellow" -gt 50 ] || fail "no yellow letters on the exceeded test time ($yellow yellow pixels)"
-expect_pixel 300 300 "255,255,255" "the Result page in front, its log below"
 
 click_at $((361 + 99)) $((429 + 25)) # "Exit"
 expect_exit 0

@@ -1,52 +1,55 @@
 #!/usr/bin/env bash
 # A learner takes a whole two-question test on the real keyboard, reading everything as a screen
 # reader does: the question, the answer being typed, the score; the first answer right, the second
-# wrong; then, on the Result page that comes to the front by itself, both answers with what their
-# pictures mean, and the summary.
+# wrong (both to 7 x 8, set up on the Settings page); then, on the Result page that comes to the
+# front by itself, both answers with what their pictures mean, and the summary.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.sh"
 
-# The question showing now, as "X Y".
+QUESTION='^[0-9]+ x [0-9]+ =$'
+
+# The question showing once the score reads $1, as "X Y".
 read_question() {
-    read_screen
-    awk -F'\t' '$5 == "showing" && $2 ~ /^[0-9]+ x [0-9]+ =$/ { print $2; exit }' "$SCREEN_FILE" | tr -d 'x=' 
+    wait_text "$1"
+    showing_match "$QUESTION" | tr -d 'x='
 }
 
 start_x
 start_a11y_bus
 start_program
 
+# Every question 7 x 8: a swapped pair would read 8 x 7, and the wrong answer 57 differs from the
+# right one 56 that its row shows beside it.
 click_at 163 15             # the Settings page
+click_at 125 215            # "Selected Number x Random Number"
+pick_in_list 360 215 7      # its selected number: 7
+pick_in_list 174 109 8      # Range Table From: 8
+pick_in_list 245 109 8      # To: 8
 pick_in_list 382 108 0      # Number of Tests: 2
 click_at 105 454            # "Start Test"
 
-read -r x1 y1 <<<"$(read_question)"
-[ -n "$x1" ] || fail "no question on the Learn page"
-xdotool type --delay 60 "$((x1 * y1))"
-read_screen
-expect_text "$x1 x $y1 ="
-expect_text "$((x1 * y1))"
+wait_text "7 x 8 ="
+expect_text "Number of Tests / Left: [ 2 / 2 ]"
+expect_text "Correct / Incorrect: [ 0 / 0 ]"
+xdotool type --delay 60 56
+wait_text "56"
 xdotool key Return
-sleep 0.3
-read -r x2 y2 <<<"$(read_question)"
-expect_text "Correct / Incorrect: [ 1 / 0 ]"
-[ -n "$x2" ] || fail "no second question"
-xdotool type --delay 60 "$((x2 * y2 + 1))"
+wait_text "Correct / Incorrect: [ 1 / 0 ]"
+expect_text "7 x 8 ="
+xdotool type --delay 60 57
 xdotool key Return
-sleep 0.3
 
-read_screen
-expect_text "Total/Current/Left: 2/2/0 | Correct/Incorrect: 1/1"
+wait_text "Total/Current/Left: 2/2/0 | Correct/Incorrect: 1/1"
 expect_cell 0,0 "Test"
 expect_cell 0,1 "1"
 expect_cell 1,0 "Right answer"
 expect_cell 1,1 "1"
-expect_cell 1,2 "$x1 x $y1 = $((x1 * y1))"
-expect_cell 1,3 "$((x1 * y1))"
+expect_cell 1,2 "7 x 8 = 56"
+expect_cell 1,3 "56"
 expect_cell 2,0 "Wrong answer"
 expect_cell 2,1 "2"
-expect_cell 2,2 "$x2 x $y2 = $((x2 * y2 + 1))"
-expect_cell 2,3 "$((x2 * y2))"
+expect_cell 2,2 "7 x 8 = 57"
+expect_cell 2,3 "56"
 
 click_at $((361 + 99)) $((429 + 25)) # "Exit"
 expect_exit 0

@@ -1,5 +1,5 @@
-// What a screen reader and a keyboard user find: a name for every control, the status lines as
-// their texts, the meaning of each log row's picture, and every control reachable with Tab.
+// What a screen reader and a keyboard user find: a name for every control of the window, the status
+// lines as their texts, the meaning of each log row's picture, and Tab going round every control.
 
 #include "FormFixture.h"
 #include "platform/RadioGroup.h"
@@ -9,6 +9,9 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QRadioButton>
+#include <QTabBar>
+
+#include <map>
 
 namespace {
 
@@ -28,12 +31,94 @@ QStringList namesOf(QObject* element)
     return names;
 }
 
+// The controls of the window: every widget in it that Tab can give the keyboard focus to. The
+// tab row's scroll arrows are part of the tab row; the lists' pop-ups and the log's menu are
+// windows of their own.
+QWidgetList controlsOf(const QWidget& window)
+{
+    QWidgetList found;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->window() == &window && (widget->focusPolicy() & Qt::TabFocus)
+            && !qobject_cast<QTabBar*>(widget->parentWidget()))
+            found.append(widget);
+    return found;
+}
+
+// What the tables below call a control: its given name; an item of the test selection by the
+// group's name and its number; the page tabs "tab row".
+QString keyOf(QWidget* control)
+{
+    if (qobject_cast<QTabBar*>(control))
+        return "tab row";
+    if (qobject_cast<QRadioButton*>(control)) {
+        const QString group = control->parentWidget()->objectName();
+        return group + " item " + QString::number(control->parentWidget()->findChildren<QRadioButton*>().indexOf(control));
+    }
+    return control->objectName();
+}
+
+// Tab stops once in a group of radio items, on the checked one.
+QString tabStopOf(const QString& key)
+{
+    return key.startsWith("ComboNumber item") ? "ComboNumber" : key;
+}
+
+struct Control {
+    int page; // -1: below the pages or the tab row, showing on every page
+    QString name; // what a screen reader says for it
+};
+
+// Every control of the window, the page it is on and the name it is read by.
+const std::map<QString, Control>& everyControl()
+{
+    static const std::map<QString, Control> controls{
+        {"tab row", {-1, "Learn"}},
+        {"Button14", {-1, "Start Test"}},
+        {"Button15", {-1, "Stop"}},
+        {"Button13", {-1, "Clear All"}},
+        {"Button16", {-1, "Exit"}},
+        {"Button1", {0, "1"}},
+        {"Button2", {0, "2"}},
+        {"Button3", {0, "3"}},
+        {"Button4", {0, "4"}},
+        {"Button5", {0, "5"}},
+        {"Button6", {0, "6"}},
+        {"Button7", {0, "7"}},
+        {"Button8", {0, "8"}},
+        {"Button9", {0, "9"}},
+        {"Button10", {0, "0"}},
+        {"Button11", {0, "Clear"}},
+        {"Button12", {0, "Enter"}},
+        {"ListView1", {1, "Result log"}},
+        {"ComboRangeTablefrom", {2, "From"}},
+        {"ComboRangeTable", {2, "To"}},
+        {"ComboNumberTests", {2, "Number of Tests"}},
+        {"ComboSelect", {2, "x 1,2,3..."}},
+        {"ComboSelect2", {2, "x ?,?,?..."}},
+        {"ComboTestH", {2, "Hour"}},
+        {"ComboTestM", {2, "Minutes"}},
+        {"ComboTestS", {2, "Seconds"}},
+        {"ComboNumber item 0", {2, "Random Number x Random Number"}},
+        {"ComboNumber item 1", {2, "Selected Number x Serial Number"}},
+        {"ComboNumber item 2", {2, "Selected Number x Random Number"}},
+        {"ComboNumber item 3", {2, "From Incorrect Answers"}},
+        {"CheckBox1", {2, "Show Correct Value"}},
+        {"CheckBox2", {2, "Clear Result IF New"}},
+        {"CheckBox3", {2, " Stop After Exceeding Test   Of Time"}},
+        {"StringGrid1", {3, "Multiplication Matrix"}},
+        {"StringGrid2", {4, "Multiplication tables of 1 to 20"}},
+        {"Label17", {5, "numbrook.example.org"}},
+        {"Label18", {5, "support@numbrook.example.org"}},
+    };
+    return controls;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyControlHasAName_data();
+    void theTableListsEveryControlOfTheWindow();
     void everyControlHasAName();
     void statusLinesReadAsTheirText();
     void logRowsSayWhatTheirPictureMeans();
@@ -43,32 +128,31 @@ private slots:
     void theLinksOpenFromTheKeyboard();
 };
 
-void AccessibilityTest::everyControlHasAName_data()
+// A control added to the window without an entry in the table, or an entry whose control is gone,
+// shows here; the tests below then cover every control.
+void AccessibilityTest::theTableListsEveryControlOfTheWindow()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("ComboRangeTablefrom") << "From";
-    QTest::newRow("ComboRangeTable") << "To";
-    QTest::newRow("ComboNumberTests") << "Number of Tests";
-    QTest::newRow("ComboTestH") << "Hour";
-    QTest::newRow("ComboTestM") << "Minutes";
-    QTest::newRow("ComboTestS") << "Seconds";
-    QTest::newRow("ComboSelect") << "x 1,2,3...";
-    QTest::newRow("ComboSelect2") << "x ?,?,?...";
-    QTest::newRow("Button5") << "5";
-    QTest::newRow("Button10") << "0";
-    QTest::newRow("Button11") << "Clear";
-    QTest::newRow("Button12") << "Enter";
-    QTest::newRow("Button14") << "Start Test";
-    QTest::newRow("CheckBox1") << "Show Correct Value";
-    QTest::newRow("CheckBox3") << " Stop After Exceeding Test   Of Time";
+    FormFixture f;
+    QStringList found;
+    for (QWidget* control : controlsOf(f.form))
+        found.append(keyOf(control));
+    QStringList listed;
+    for (const auto& [key, control] : everyControl())
+        listed.append(key);
+    found.sort();
+    QCOMPARE(found, listed);
 }
 
 void AccessibilityTest::everyControlHasAName()
 {
-    QFETCH(QString, name);
     FormFixture f;
-    const QStringList names = namesOf(f.get(QTest::currentDataTag()));
-    QVERIFY2(names.contains(name), qPrintable(names.join(" | ")));
+    for (QWidget* control : controlsOf(f.form)) {
+        const QString key = keyOf(control);
+        const auto listed = everyControl().find(key);
+        QVERIFY2(listed != everyControl().end(), qPrintable(key + " is not in the table"));
+        const QStringList names = namesOf(control);
+        QVERIFY2(names.contains(listed->second.name), qPrintable(key + " is read as " + names.join(" | ")));
+    }
 }
 
 void AccessibilityTest::statusLinesReadAsTheirText()
@@ -109,30 +193,38 @@ void AccessibilityTest::logRowsSayWhatTheirPictureMeans()
 void AccessibilityTest::everyControlIsReachableWithTab_data()
 {
     QTest::addColumn<int>("page");
-    QTest::newRow("Button5") << 0;
-    QTest::newRow("Button11") << 0;
-    QTest::newRow("ListView1") << 1;
-    QTest::newRow("ComboRangeTablefrom") << 2;
-    QTest::newRow("ComboTestS") << 2;
-    QTest::newRow("CheckBox2") << 2;
-    QTest::newRow("StringGrid1") << 3;
-    QTest::newRow("StringGrid2") << 4;
-    QTest::newRow("Label17") << 5;
-    QTest::newRow("Label18") << 5;
-    QTest::newRow("Button16") << 5;
+    const QStringList pages{"Learn", "Result", "Settings", "Multiplication Matrix", "Numbrook", "About"};
+    for (int page = 0; page < pages.size(); ++page)
+        QTest::newRow(qPrintable(pages[page])) << page;
 }
 
-// Pressing Tab again and again from the page's first control reaches the control.
+// With a test running (so that "Enter" and "Stop" are enabled), Tab pressed again and again from
+// "Start Test" goes round every control of the page and of the window's bottom row, each once,
+// and back to "Start Test".
 void AccessibilityTest::everyControlIsReachableWithTab()
 {
     QFETCH(int, page);
     FormFixture f;
+    f.startTest();
     f.showPageByUser(page);
-    QWidget* wanted = f.get(QTest::currentDataTag());
-    f.get("Button14")->setFocus();
-    for (int presses = 0; presses < 80 && f.focus() != wanted; ++presses)
+    QWidget* start = f.get("Button14");
+    start->setFocus();
+    QStringList reached;
+    for (int presses = 0; presses < 100; ++presses) {
         f.type(Qt::Key_Tab);
-    QCOMPARE(f.focus(), wanted);
+        if (f.focus() == start)
+            break;
+        reached.append(tabStopOf(keyOf(f.focus())));
+    }
+    QCOMPARE(f.focus(), start);
+    QStringList expected{"Button14"};
+    for (const auto& [key, control] : everyControl())
+        if ((control.page == page || control.page == -1) && !expected.contains(tabStopOf(key)))
+            expected.append(tabStopOf(key));
+    reached.append("Button14");
+    reached.sort();
+    expected.sort();
+    QCOMPARE(reached, expected);
 }
 
 void AccessibilityTest::pagesSwitchWithTheKeyboard()

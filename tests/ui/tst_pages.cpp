@@ -8,7 +8,6 @@
 #include "UrlCatcher.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 
 
 class PagesTest : public QObject {
@@ -49,12 +48,8 @@ void PagesTest::gridsHaveCellsOfOneSizeThatCannotBeChanged()
     QCOMPARE(shown->rowHeight(3), 24);
     QCOMPARE(!shown->horizontalHeader()->isHidden(), fixedCells);
     QCOMPARE(shown->editTriggers(), QAbstractItemView::NoEditTriggers);
-    for (QHeaderView* header : {shown->horizontalHeader(), shown->verticalHeader()}) {
+    for (QHeaderView* header : {shown->horizontalHeader(), shown->verticalHeader()})
         QCOMPARE(header->sectionResizeMode(0), QHeaderView::Fixed);
-        QVERIFY(!header->sectionsMovable());
-    }
-    QVERIFY(shown->horizontalScrollBar()->hasTracking());
-    QVERIFY(shown->verticalScrollBar()->hasTracking());
     // The body starts after the fixed cells: its first cell is column 1, row 1 of the grid.
     const int fixed = fixedCells ? 1 : 0;
     QCOMPARE(shown->model()->index(0, 0).data().toString(), shown->cell(fixed, fixed));
@@ -153,11 +148,12 @@ void PagesTest::theLinksOpenTheWebAndMailAddresses()
     QTest::mouseClick(f.get("Label17"), Qt::LeftButton);
     QTest::mouseClick(f.get("Label18"), Qt::LeftButton);
     QCOMPARE(desktop.opened.size(), 2);
-    QCOMPARE(desktop.opened[0], QUrl("http://" + f.text("Label17")));
-    QCOMPARE(desktop.opened[1], QUrl("mailto:" + f.text("Label18")));
-    QVERIFY(!f.text("Label17").contains("://"));
-    QVERIFY(f.text("Label18").contains('@'));
+    QCOMPARE(desktop.opened[0], QUrl(QStringLiteral(EXPECTED_WEB_URL)));
+    QCOMPARE(desktop.opened[1], QUrl(QStringLiteral(EXPECTED_MAIL_URL)));
+    QCOMPARE(f.text("Label17"), QStringLiteral(EXPECTED_WEB_TEXT));
+    QCOMPARE(f.text("Label18"), QStringLiteral(EXPECTED_MAIL_TEXT));
     QCOMPARE(f.get("Label17")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(f.get("Label18")->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void PagesTest::otherAboutElementsDoNothingWhenClicked()

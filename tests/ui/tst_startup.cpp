@@ -3,7 +3,6 @@
 
 #include "FormFixture.h"
 #include "Looks.h"
-#include "StatusLines.h"
 #include "platform/ImageList.h"
 #include "platform/PageControl.h"
 #include "platform/PickList.h"
@@ -16,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QRadioButton>
 
 #include <set>
@@ -47,8 +47,8 @@ private slots:
 
 void StartupTest::initTestCase()
 {
-    // A locale with a decimal comma must not leak into the version.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // A locale that writes its own digits: a version formatted by the locale would read "١٫٣٫١٫١".
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
 }
 
 void StartupTest::captionAndVersionIgnoreTheLocale()
@@ -248,15 +248,20 @@ void StartupTest::firstTestIsPreparedNotStarted()
     QCOMPARE(pairs.size(), std::size_t(20));
 }
 
+// The test runs in the C locale (LC_ALL=C.UTF-8), whose long time format is hours, minutes and
+// seconds in two digits each, with colons; the time read back lies between before and after.
 void StartupTest::wallClockShowsTimeUntilItsFirstTick()
 {
     FormFixture f;
     QCOMPARE(f.text("Label8"), QString("Time"));
-    const QTime before = QTime::currentTime();
+    const QTime before = QTime::currentTime().addMSecs(-999);
     f.get<TickTimer>("Timer2")->fire();
+    const QTime after = QTime::currentTime();
     const QString shown = f.text("Label8");
-    const QLocale locale = QLocale::system();
-    QVERIFY2(shown == ClockText(before, locale) || shown == ClockText(before.addSecs(1), locale), qPrintable(shown));
+    QVERIFY2(QRegularExpression("^[0-2][0-9]:[0-5][0-9]:[0-5][0-9]$").match(shown).hasMatch(), qPrintable(shown));
+    const QTime read = QTime::fromString(shown, "HH:mm:ss");
+    const bool aroundMidnight = after < before;
+    QVERIFY2(aroundMidnight || (read >= before && read <= after), qPrintable(shown));
 }
 
 void StartupTest::resultLogIsEmptyWithItsColumns()

@@ -108,17 +108,19 @@ void TestRunTest::everySettingDropsTheTest_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("index");
-    QTest::newRow("From") << "ComboRangeTablefrom" << 2;
-    QTest::newRow("To") << "ComboRangeTable" << 9;
-    QTest::newRow("x 1,2,3...") << "ComboSelect" << 3;
-    QTest::newRow("x ?,?,?...") << "ComboSelect2" << 3;
-    QTest::newRow("Number of Tests") << "ComboNumberTests" << 0;
-    QTest::newRow("Hour") << "ComboTestH" << 1;
-    QTest::newRow("Minutes") << "ComboTestM" << 1;
-    QTest::newRow("Seconds") << "ComboTestS" << 1;
-    QTest::newRow("Show Correct Value") << "CheckBox1" << -1;
-    QTest::newRow("Clear Result IF New") << "CheckBox2" << -1;
-    QTest::newRow("Stop After Exceeding") << "CheckBox3" << -1;
+    QTest::addColumn<QString>("summary"); // the prepared test's, on the Result page
+    const QString threeQuestions = "Total/Current/Left: 3/1/2 | Correct/Incorrect: 0/0";
+    QTest::newRow("From") << "ComboRangeTablefrom" << 2 << threeQuestions;
+    QTest::newRow("To") << "ComboRangeTable" << 9 << threeQuestions;
+    QTest::newRow("x 1,2,3...") << "ComboSelect" << 3 << threeQuestions;
+    QTest::newRow("x ?,?,?...") << "ComboSelect2" << 3 << threeQuestions;
+    QTest::newRow("Number of Tests") << "ComboNumberTests" << 3 << "Total/Current/Left: 5/1/4 | Correct/Incorrect: 0/0";
+    QTest::newRow("Hour") << "ComboTestH" << 1 << threeQuestions;
+    QTest::newRow("Minutes") << "ComboTestM" << 1 << threeQuestions;
+    QTest::newRow("Seconds") << "ComboTestS" << 1 << threeQuestions;
+    QTest::newRow("Show Correct Value") << "CheckBox1" << -1 << threeQuestions;
+    QTest::newRow("Clear Result IF New") << "CheckBox2" << -1 << threeQuestions;
+    QTest::newRow("Stop After Exceeding") << "CheckBox3" << -1 << threeQuestions;
 }
 
 // The dropped test leaves its rows and its misses behind and nothing marks the drop.
@@ -139,7 +141,7 @@ void TestRunTest::everySettingDropsTheTest()
     QCOMPARE(f.preparations, preparations + 1);
     QCOMPARE(f.rowCount(), rows);
     QCOMPARE(f.state().ArrayForgetTable.size(), std::size_t(1));
-    QCOMPARE(f.text("Label24"), SummaryLine(f.form.engine().progress()));
+    QTEST(f.text("Label24"), "summary");
     QCOMPARE(f.text("Label23"), f.text("Label12")); // the test time back in its idle form
 }
 
@@ -308,12 +310,22 @@ void TestRunTest::lastAnswerShowsTheResultAndPreparesTheNextTest()
     QCOMPARE(f.state().ArrayForgetTable.size(), std::size_t(2));
 }
 
+// "Exit" closes the window at once and the program's event loop ends with it: nothing asks first,
+// and the abandoned test keeps nothing alive. A guard ends a loop that would not end.
 void TestRunTest::exitEndsARunningTest()
 {
     FormFixture f;
     reach(f, RunState::Running);
-    f.click("Button16");
+    f.answer("54");
+    QTimer::singleShot(0, &f.form, [&f] { f.click("Button16"); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+    guard.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(guard.isActive());
     QVERIFY(!f.form.isVisible());
+    QVERIFY(f.messages.isEmpty());
 }
 
 QTEST_MAIN(TestRunTest)
