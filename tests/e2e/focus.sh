@@ -14,33 +14,11 @@ printf '#!/bin/sh\necho "$1" >>"%s"\n' "$WORK/opened" >"$WORK/bin/xdg-open"
 chmod +x "$WORK/bin/xdg-open"
 export PATH="$WORK/bin:$PATH"
 
-showing() {
-    WANT=$1 awk -F'\t' '$5 == "showing" && ($2 == ENVIRON["WANT"] || $4 == ENVIRON["WANT"]) { found = 1 }
-        END { exit !found }' "$SCREEN_FILE"
-}
-
-# Waits until something showing reads exactly this; fails with what shows after $2 seconds (20).
-wait_for_text() {
-    local deadline=$((SECONDS + ${2:-20}))
-    until read_screen && showing "$1"; do
-        [ "$SECONDS" -lt "$deadline" ] || expect_text "$1"
-    done
-}
-
 # The question showing, as "X Y", once one shows.
 read_question() {
-    local question=
-    local deadline=$((SECONDS + 20))
-    until [ -n "$question" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "no question on the Learn page"
-        read_screen
-        question=$(awk -F'\t' '$5 == "showing" && $2 ~ /^[0-9]+ x [0-9]+ =$/ { print $2; exit }' "$SCREEN_FILE")
-    done
-    tr -d 'x=' <<<"$question"
+    wait_match '^[0-9]+ x [0-9]+ =$' "a question on the Learn page" | tr -d 'x='
 }
 
-
-TAB_LEARN=30 TAB_RESULT=92 TAB_SETTINGS=163 TAB_ABOUT=473
 SETTINGS_TEXT="Selected Number x Serial Number" # an item of " Test Selection "
 
 start_x
@@ -49,21 +27,21 @@ start_a11y_bus
 # 1. The last answer, entered by the Enter key, then by a click on "Enter"; then more Enter and space.
 for ending in key click; do
     start_program
-    click_at $TAB_SETTINGS 15
+    open_page 2
     pick_in_list 382 108 0 # Number of Tests: 2
     click_at 105 454       # "Start Test"
     read -r x y <<<"$(read_question)"
     xdotool type --delay 50 "$((x * y))"
     xdotool key Return
-    wait_for_text "Correct / Incorrect: [ 1 / 0 ]"
+    wait_text "Correct / Incorrect: [ 1 / 0 ]"
     read -r x y <<<"$(read_question)"
     xdotool type --delay 50 "$((x * y))"
     if [ "$ending" = key ]; then xdotool key Return; else click_at 460 336; fi
-    wait_for_text "Total/Current/Left: 2/2/0 | Correct/Incorrect: 2/0"
+    wait_text "Total/Current/Left: 2/2/0 | Correct/Incorrect: 2/0"
     xdotool key --delay 50 Return space Return ctrl+Next
-    wait_for_text "$SETTINGS_TEXT" # a new test would have brought the Learn page, and then the Result page
+    wait_text "$SETTINGS_TEXT" # a new test would have brought the Learn page, and then the Result page
     xdotool key ctrl+Prior
-    wait_for_text "Total/Current/Left: 2/2/0 | Correct/Incorrect: 2/0"
+    wait_text "Total/Current/Left: 2/2/0 | Correct/Incorrect: 2/0"
     awk -F"\t" '$5 == "showing" && $6 ~ /^3,/ { exit 1 }' "$SCREEN_FILE" || { grep -P "\tshowing\t[0-9]+,[0-9]+$" "$SCREEN_FILE" >&2; fail "the log holds more than the one test (ending: $ending)"; }
     click_at $((361 + 99)) $((429 + 25)) # "Exit"
     expect_exit 0
@@ -71,18 +49,18 @@ done
 
 # 2. "Stop" and "Resume" on the Result page, then a time-out stop, then Enter and space.
 start_program
-click_at $TAB_SETTINGS 15
+open_page 2
 pick_in_list 199 315 0 # Minutes: 00
 pick_in_list 262 315 10 # Seconds: 10
 click_at 105 454        # "Start Test"
-click_at $TAB_RESULT 15
+open_page 1
 click_at 237 454 # "Stop"
 click_at 237 454 # "Resume"
-wait_for_text "Test Time: 00 : 00 : 10 / Exceeded by: 00 : 00 : 01" 40
+wait_text "Test Time: 00 : 00 : 10 / Exceeded by: 00 : 00 : 01" 
 xdotool key --delay 50 Return space Return ctrl+Next
-wait_for_text "$SETTINGS_TEXT"
+wait_text "$SETTINGS_TEXT"
 xdotool key ctrl+Prior
-wait_for_text "Total/Current/Left: 20/1/19 | Correct/Incorrect: 0/0"
+wait_text "Total/Current/Left: 20/1/19 | Correct/Incorrect: 0/0"
 expect_cell 0,0 "Test" # the log is still there
 click_at $((361 + 99)) $((429 + 25))
 expect_exit 0
@@ -92,31 +70,27 @@ expect_exit 0
 start_program
 click_at 105 454 # "Start Test"
 read -r x y <<<"$(read_question)"
-click_at $TAB_SETTINGS 15
+open_page 2
 xdotool type --delay 50 "$((x * y))"
-click_at $TAB_ABOUT 15
+open_page 5
 xdotool key Return
-click_at $TAB_LEARN 15
-wait_for_text "Correct / Incorrect: [ 1 / 0 ]"
-wait_for_text "Number of Tests / Left: [ 20 / 19 ]"
+open_page 0
+wait_text "Correct / Incorrect: [ 1 / 0 ]"
+wait_text "Number of Tests / Left: [ 20 / 19 ]"
 
 xdotool type --delay 50 "5"
 xdotool key --delay 50 ctrl+Return alt+Return alt+7 ctrl+7 ctrl+alt+7 alt+BackSpace
 xdotool type --delay 50 "6"
-wait_for_text "56"
-wait_for_text "Number of Tests / Left: [ 20 / 19 ]"
+wait_text "56"
+wait_text "Number of Tests / Left: [ 20 / 19 ]"
 
-click_at $TAB_ABOUT 15
+open_page 5
 xdotool key Tab Return
-deadline=$((SECONDS + 20))
-until [ -s "$WORK/opened" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "Enter on the web link opened nothing"
-    sleep 0.1
-done
+wait_until 20 "the web link to open" test -s "$WORK/opened"
 grep -qx "http://.*" "$WORK/opened" || fail "the web link opened '$(cat "$WORK/opened")'"
-click_at $TAB_LEARN 15
-wait_for_text "56"
-wait_for_text "Number of Tests / Left: [ 20 / 19 ]"
+open_page 0
+wait_text "56"
+wait_text "Number of Tests / Left: [ 20 / 19 ]"
 
 click_at $((361 + 99)) $((429 + 25))
 expect_exit 0
