@@ -1,6 +1,6 @@
 #include "TickTimer.h"
 
-TickTimer::TickTimer(const QString& name, bool enabled, Qt::TimerType precision, QObject* parent)
+TickTimer::TickTimer(const QString& name, bool enabled, QObject* parent, Qt::TimerType precision)
     : QObject(parent)
     , timer_(new QTimer(this))
 {

@@ -11,7 +11,7 @@
 class TickTimer : public QObject {
     Q_OBJECT
 public:
-    TickTimer(const QString& name, bool enabled, Qt::TimerType precision, QObject* parent);
+    TickTimer(const QString& name, bool enabled, QObject* parent, Qt::TimerType precision = Qt::CoarseTimer);
 
     bool isEnabled() const { return timer_->isActive(); }
     void setEnabled(bool enabled);
