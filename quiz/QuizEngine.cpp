@@ -1,6 +1,5 @@
 #include "QuizEngine.h"
 
-#include <cassert>
 #include <charconv>
 #include <chrono>
 #include <utility>
@@ -68,11 +67,22 @@ bool QuizEngine::pairUsed(std::int32_t x, std::int32_t y) const
     return false;
 }
 
+// A test of the missed questions needs some, and a selection must name a kind of test: anything
+// else is prepared as the first kind, so no caller can make the engine read past its missed list.
+Selection QuizEngine::kindOfTest(std::int32_t selection) const
+{
+    if (isSelection(selection, Selection::FromIncorrectAnswers))
+        return s_.ArrayForgetTable.empty() ? Selection::RandomTimesRandom : Selection::FromIncorrectAnswers;
+    if (isSelection(selection, Selection::SelectedTimesSerial) || isSelection(selection, Selection::SelectedTimesRandom))
+        return static_cast<Selection>(selection);
+    return Selection::RandomTimesRandom;
+}
+
 void QuizEngine::prepareTest(const TestSettings& settings)
 {
     reseed();
-    const bool fromMissed = isSelection(settings.selection, Selection::FromIncorrectAnswers)
-                            && !s_.ArrayForgetTable.empty();
+    const Selection kind = kindOfTest(settings.selection);
+    const bool fromMissed = kind == Selection::FromIncorrectAnswers;
     const auto count = fromMissed ? static_cast<std::int32_t>(s_.ArrayForgetTable.size()) : settings.count;
     std::int32_t from = settings.rangeFrom;
     std::int32_t to = settings.rangeTo;
@@ -80,7 +90,7 @@ void QuizEngine::prepareTest(const TestSettings& settings)
         std::swap(from, to);
 
     s_.ArrayTable.resize(static_cast<std::size_t>(count));
-    fillQuestions(settings, from, to);
+    fillQuestions(kind, settings, from, to);
 
     s_.ActMultiplication = 0;
     s_.ActLengthTable = count;
@@ -91,22 +101,17 @@ void QuizEngine::prepareTest(const TestSettings& settings)
     s_.IsRunning = false;
 }
 
-void QuizEngine::fillQuestions(const TestSettings& settings, std::int32_t from, std::int32_t to)
+void QuizEngine::fillQuestions(Selection kind, const TestSettings& settings, std::int32_t from, std::int32_t to)
 {
     const auto count = static_cast<std::int32_t>(s_.ArrayTable.size());
     const std::int32_t span = to - from + 1;
     const bool uniquePairsPossible = span * span > count;
-    std::int32_t selected = 0;
-    if (isSelection(settings.selection, Selection::RandomTimesRandom)
-        || isSelection(settings.selection, Selection::SelectedTimesSerial))
-        selected = settings.serialFactor;
-    else if (isSelection(settings.selection, Selection::SelectedTimesRandom))
-        selected = settings.randomFactor;
+    const std::int32_t selected = kind == Selection::SelectedTimesRandom ? settings.randomFactor : settings.serialFactor;
 
     std::int32_t serial = 1;
     for (std::int32_t i = 0; i < count; ++i) {
         TMulTable& question = s_.ArrayTable[static_cast<std::size_t>(i)];
-        switch (static_cast<Selection>(settings.selection)) {
+        switch (kind) {
         case Selection::RandomTimesRandom: {
             std::int32_t x = draw(from, to);
             std::int32_t y = draw(from, to);
@@ -128,8 +133,7 @@ void QuizEngine::fillQuestions(const TestSettings& settings, std::int32_t from, 
             question.X = selected;
             question.Y = draw(from, to);
             break;
-        default: {
-            assert(static_cast<std::size_t>(i) < s_.ArrayForgetTable.size());
+        case Selection::FromIncorrectAnswers: {
             const TMulTable& missed = s_.ArrayForgetTable[static_cast<std::size_t>(i)];
             question.X = missed.X;
             question.Y = missed.Y;

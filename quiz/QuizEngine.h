@@ -64,7 +64,8 @@ public:
     static std::uint32_t clockSeed();
     void reseed();
 
-    // Builds a fresh test and leaves it prepared: not running, counters and clocks reset.
+    // Builds a fresh test and leaves it prepared: not running, counters and clocks reset. A test of
+    // the missed questions while none are missed, or an unknown selection, is built as random pairs.
     void prepareTest(const TestSettings& settings);
     void start();
     void pause();
@@ -80,7 +81,8 @@ public:
 private:
     std::int32_t draw(std::int32_t from, std::int32_t to);
     bool pairUsed(std::int32_t x, std::int32_t y) const;
-    void fillQuestions(const TestSettings& settings, std::int32_t from, std::int32_t to);
+    Selection kindOfTest(std::int32_t selection) const;
+    void fillQuestions(Selection kind, const TestSettings& settings, std::int32_t from, std::int32_t to);
 
     QuizState s_;
     SeedSource seeds_;

@@ -72,8 +72,10 @@ void buildMainForm(MainFormView& v, QWidget* form)
                                  {":/pictures/smile.svg", ":/pictures/sad.svg", ":/pictures/penguin.svg",
                                   ":/pictures/devil.svg", ":/pictures/sleep.svg"},
                                  form);
-    v.Timer1 = new TickTimer("Timer1", false, form);
-    v.Timer2 = new TickTimer("Timer2", true, form);
+    // The test clock counts the learner's seconds, so its first tick must come one full second after
+    // a start; the wall clock only shows the time of day and may let the system bunch its wake-ups.
+    v.Timer1 = new TickTimer("Timer1", false, form, Qt::PreciseTimer);
+    v.Timer2 = new TickTimer("Timer2", true, form, Qt::CoarseTimer);
     buildPages(v, form);
     buildCommandButtons(v, form);
 }

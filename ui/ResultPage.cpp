@@ -4,7 +4,6 @@
 #include "platform/ReportList.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -22,11 +21,11 @@ void buildResultLog(MainFormView& v, QWidget* page)
     v.ListView1 = new ReportList("ListView1", {"", ResultPage::tr("No"), ResultPage::tr("Test"), ResultPage::tr("Correct"), ResultPage::tr("Time")}, v.ImageList1, page);
     v.ListView1->setGeometry(0, 0, 566, 335);
     v.ListView1->setFont(font(13, true));
+    v.ListView1->horizontalHeader()->setFont(v.ListView1->font()); // the style gives column headers a font of their own
     v.ListView1->setFrameShape(QFrame::NoFrame);
     v.ListView1->setAccessibleName("Result log");
     v.ListView1->setIconSize({26, 26});
     v.ListView1->verticalHeader()->setDefaultSectionSize(28);
-    v.ListView1->horizontalHeader()->setPalette(QApplication::palette()); // system colours, not the window's green
     const int widths[] = {60, 40, 240, 100, 100};
     for (int column = 0; column < 5; ++column)
         v.ListView1->setColumnWidth(column, widths[column]);

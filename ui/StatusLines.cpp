@@ -33,6 +33,15 @@ QString longTimeWithoutZone(const QLocale& locale)
     return kept.trimmed();
 }
 
+// The C/POSIX locale stands for no regional settings at all, and Qt's C locale spells the month
+// in English: there the date is the fixed numeric year-month-day instead.
+QString shortDate(const QDate& date, const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return date.toString(Qt::ISODate);
+    return locale.toString(date, QLocale::ShortFormat);
+}
+
 } // namespace
 
 QString DurationText(std::int64_t seconds)
@@ -127,7 +136,7 @@ QString ClockText(const QTime& time, const QLocale& locale)
 
 QString HeaderDateTime(const QDateTime& moment, const QLocale& locale)
 {
-    const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
+    const QString date = shortDate(moment.date(), locale);
     const QTime time = moment.time();
     if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
         return date;

@@ -44,6 +44,7 @@ inline const QString IdleQuestion = QStringLiteral("A x B =");
 inline const QString IdleAnswer = QStringLiteral("C");
 } // namespace QuestionDisplay
 
-// Times of day and dates in the user's regional formats.
+// Times of day and dates in the user's regional formats; without regional settings (the C
+// locale) the date is numeric, year-month-day.
 QString ClockText(const QTime& time, const QLocale& locale);
 QString HeaderDateTime(const QDateTime& moment, const QLocale& locale);

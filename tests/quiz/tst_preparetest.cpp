@@ -65,6 +65,8 @@ private slots:
     void serialRunsFromOneToToAndWraps();
     void selectedTimesRandomUsesTheSecondChosenNumber();
     void missedQuestionsAreAskedInTheOrderMissed();
+    void withoutMissedQuestionsOrAKnownKindTheTestIsRandomPairs_data();
+    void withoutMissedQuestionsOrAKnownKindTheTestIsRandomPairs();
     void pairsOfThePreviousTestAtOrAfterAPositionAreAvoided();
     void zeroFilledEntriesBlockZeroTimesZero();
     void drawsCoverTheWholeRangeInclusive();
@@ -223,6 +225,50 @@ void PrepareTestTest::missedQuestionsAreAskedInTheOrderMissed()
     QCOMPARE(s.ArrayTable[0], (TMulTable{4, 6, -1, 24, 0}));
     QCOMPARE(s.ArrayTable[1], (TMulTable{7, 8, -1, 56, 0}));
     QCOMPARE(s.ArrayTable[2], (TMulTable{4, 6, -1, 24, 0}));
+}
+
+void PrepareTestTest::withoutMissedQuestionsOrAKnownKindTheTestIsRandomPairs_data()
+{
+    QTest::addColumn<int>("selection");
+    QTest::addColumn<QList<Pair>>("missed");
+    QTest::addColumn<bool>("forgetFirst");
+    QTest::newRow("missed questions chosen before any was missed") << 3 << QList<Pair>{} << false;
+    QTest::newRow("missed questions chosen after the list was emptied") << 3 << QList<Pair>{{19, 19}, {18, 17}} << true;
+    QTest::newRow("a selection past the last kind, with misses at hand") << 4 << QList<Pair>{{19, 19}} << false;
+    QTest::newRow("a negative selection") << -1 << QList<Pair>{{19, 19}} << false;
+}
+
+// The window never asks for these, but the engine is safe on its own: such a test is built as
+// "Random Number x Random Number" would be, from the settings' count and range. The chosen numbers
+// and the missed pairs lie outside the range, so any question built another way shows.
+void PrepareTestTest::withoutMissedQuestionsOrAKnownKindTheTestIsRandomPairs()
+{
+    QFETCH(int, selection);
+    QFETCH(QList<Pair>, missed);
+    QFETCH(bool, forgetFirst);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        QuizEngine engine = seededEngine(seed);
+        miss(engine, missed);
+        if (forgetFirst)
+            engine.forgetMissed();
+        const std::size_t missedKept = engine.state().ArrayForgetTable.size();
+        TestSettings chosen = settings(selection, 0, 3, 12); // 16 pairs for 12 questions: unique
+        chosen.serialFactor = 19;
+        chosen.randomFactor = 17;
+        engine.prepareTest(chosen);
+
+        const quiz::QuizState& s = engine.state();
+        QCOMPARE(s.ActLengthTable, 12);
+        QCOMPARE(s.ArrayTable.size(), std::size_t(12));
+        for (const TMulTable& q : s.ArrayTable) {
+            QVERIFY2(q.X >= 0 && q.X <= 3 && q.Y >= 0 && q.Y <= 3, qPrintable(QString("seed %1: %2 x %3").arg(seed).arg(q.X).arg(q.Y)));
+            QCOMPARE(q.S, -1);
+            QCOMPARE(q.CS, q.X * q.Y);
+            QCOMPARE(q.Ico, 0);
+        }
+        QCOMPARE(pairsOf(s.ArrayTable).size(), s.ArrayTable.size());
+        QCOMPARE(s.ArrayForgetTable.size(), missedKept);
+    }
 }
 
 // At each position the second test avoids every pair that the first test holds there or later,

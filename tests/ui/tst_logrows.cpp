@@ -65,9 +65,9 @@ void LogRowsTest::copyText_data()
         << QList<int>{1, 2}
         << QStringList{Header, "Right answer\t1\t7 x 8 = 56\t56\t00 : 00 : 03", "Wrong answer\t2\t6 x 9 = 45\t54\t00 : 01 : 15"};
     QTest::newRow("a header and a look at the tables")
-        << QList<int>{0, 3} << QStringList{Header, "Test\t1\t17 Dec 2026 09:05:03\t\t", "Viewed tables\t\tViewed Numbrook\t\t"};
+        << QList<int>{0, 3} << QStringList{Header, "Test\t1\t2026-12-17 09:05:03\t\t", "Viewed tables\t\tViewed Numbrook\t\t"};
     QTest::newRow("a separator keeps its place as an empty line of cells")
-        << QList<int>{4, 5} << QStringList{Header, "\t\t\t\t", "Test\t2\t17 Dec 2026 09:05:03\t\t"};
+        << QList<int>{4, 5} << QStringList{Header, "\t\t\t\t", "Test\t2\t2026-12-17 09:05:03\t\t"};
     QTest::newRow("the hidden correct value stays a question mark")
         << QList<int>{6} << QStringList{Header, "Right answer\t1\t4 x 6 = 24\t?\t00 : 00 : 00"};
     QTest::newRow("no rows: the header alone") << QList<int>{} << QStringList{Header};

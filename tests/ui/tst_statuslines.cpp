@@ -21,7 +21,8 @@ private slots:
     void flashingSwapsRedAndYellow();
     void regionalTimesCarryNoTimeZone_data();
     void regionalTimesCarryNoTimeZone();
-    void headerDateAloneAtMidnight();
+    void headerDateAndTime_data();
+    void headerDateAndTime();
 };
 
 void StatusLinesTest::durationText_data()
@@ -141,13 +142,32 @@ void StatusLinesTest::regionalTimesCarryNoTimeZone()
     QCOMPARE(text, text.trimmed());
 }
 
-void StatusLinesTest::headerDateAloneAtMidnight()
+void StatusLinesTest::headerDateAndTime_data()
 {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("text");
+    const QLocale c = QLocale::c();
     const QLocale german(QLocale::German, QLocale::Germany);
-    const QDate day(2026, 12, 17);
-    QCOMPARE(HeaderDateTime(QDateTime(day, QTime(0, 0, 0)), german), german.toString(day, QLocale::ShortFormat));
-    QCOMPARE(HeaderDateTime(QDateTime(day, QTime(0, 0, 1)), german),
-             german.toString(day, QLocale::ShortFormat) + " 00:00:01");
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    // Without regional settings the month is a number, not an English name.
+    QTest::newRow("C: numeric date") << c << QTime(3, 36, 40) << "2026-12-17 03:36:40";
+    QTest::newRow("C: midnight, the date alone") << c << QTime(0, 0, 0) << "2026-12-17";
+    QTest::newRow("C: one second past midnight") << c << QTime(0, 0, 1) << "2026-12-17 00:00:01";
+    QTest::newRow("POSIX is the C locale") << QLocale("POSIX") << QTime(23, 59, 59) << "2026-12-17 23:59:59";
+    QTest::newRow("German: its own short date") << german << QTime(3, 36, 40) << "17.12.26 03:36:40";
+    QTest::newRow("German: midnight, the date alone") << german << QTime(0, 0, 0) << "17.12.26";
+    QTest::newRow("German: one second past midnight") << german << QTime(0, 0, 1) << "17.12.26 00:00:01";
+    QTest::newRow("English, US: month first, twelve hours") << american << QTime(15, 36, 40) << "12/17/26 3:36:40 PM";
+    QTest::newRow("Japanese: year first, time with its unit signs") << japanese << QTime(3, 36, 40) << "2026/12/17 3時36分40秒";
+}
+
+void StatusLinesTest::headerDateAndTime()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QTime, time);
+    QTEST(HeaderDateTime(QDateTime(QDate(2026, 12, 17), time), locale), "text");
 }
 
 QTEST_APPLESS_MAIN(StatusLinesTest)

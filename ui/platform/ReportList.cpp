@@ -1,6 +1,7 @@
 #include "ReportList.h"
 
 #include "ImageList.h"
+#include "PlatformColours.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -76,6 +77,7 @@ ReportList::ReportList(const QString& name, const QStringList& headers, const Im
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false); // Tab leaves for the next control, as from any other
     setShowGrid(true);
+    keepPlatformBackground(this);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
 }

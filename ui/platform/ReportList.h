@@ -38,7 +38,7 @@ private:
 };
 
 // A read-only report-style list: column headers, grid lines, whole-row selection, a picture
-// in the first column of each row.
+// in the first column of each row. It keeps the platform's colours in a window of another colour.
 class ReportList : public QTableView {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "StringGrid.h"
 
+#include "PlatformColours.h"
+
 #include <QHeaderView>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
@@ -82,6 +84,7 @@ StringGrid::StringGrid(const QString& name, int cols, int rows, bool fixedCells,
     setModel(&model_);
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false); // Tab leaves for the next control, as from any other
+    keepPlatformBackground(this);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setDefaultAlignment(CellAlignment);

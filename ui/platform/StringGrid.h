@@ -32,7 +32,8 @@ private:
 
 // A read-only grid of text cells of one size, optionally with a fixed first row and column that
 // stay in place while the rest scrolls. Blocks of cells can be selected; cells cannot be edited,
-// and rows and columns cannot be resized or moved. Clicking a fixed cell selects nothing.
+// and rows and columns cannot be resized or moved. Clicking a fixed cell selects nothing. It keeps
+// the platform's colours in a window of another colour.
 class StringGrid : public QTableView {
     Q_OBJECT
 public:

@@ -1,10 +1,11 @@
 #include "TickTimer.h"
 
-TickTimer::TickTimer(const QString& name, bool enabled, QObject* parent)
+TickTimer::TickTimer(const QString& name, bool enabled, QObject* parent, Qt::TimerType precision)
     : QObject(parent)
     , timer_(new QTimer(this))
 {
     setObjectName(name);
+    timer_->setTimerType(precision);
     timer_->setInterval(1000);
     connect(timer_, &QTimer::timeout, this, &TickTimer::fire);
     setEnabled(enabled);
