@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>ReferencePages</name>
+    <message>
+        <source>Multiplication Matrix</source>
+        <translation>Einmaleins</translation>
+    </message>
+    <message>
+        <source>Multiplication tables of 1 to 20</source>
+        <translation>Einmaleins von 1 bis 20</translation>
+    </message>
+</context>
+<context>
     <name>ResultPage</name>
     <message>
         <source>No</source>
@@ -114,6 +125,10 @@
     <message>
         <source>Clear List</source>
         <translation>Liste löschen</translation>
+    </message>
+    <message>
+        <source>Result log</source>
+        <translation>Ergebnisliste</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>ReferencePages</name>
+    <message>
+        <source>Multiplication Matrix</source>
+        <translation>Tabla pitagórica</translation>
+    </message>
+    <message>
+        <source>Multiplication tables of 1 to 20</source>
+        <translation>Tablas de multiplicar del 1 al 20</translation>
+    </message>
+</context>
+<context>
     <name>ResultPage</name>
     <message>
         <source>No</source>
@@ -114,6 +125,10 @@
     <message>
         <source>Clear List</source>
         <translation>Borrar la lista</translation>
+    </message>
+    <message>
+        <source>Result log</source>
+        <translation>Lista de resultados</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>ReferencePages</name>
+    <message>
+        <source>Multiplication Matrix</source>
+        <translation>Table de Pythagore</translation>
+    </message>
+    <message>
+        <source>Multiplication tables of 1 to 20</source>
+        <translation>Tables de multiplication de 1 à 20</translation>
+    </message>
+</context>
+<context>
     <name>ResultPage</name>
     <message>
         <source>No</source>
@@ -114,6 +125,10 @@
     <message>
         <source>Clear List</source>
         <translation>Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Result log</source>
+        <translation>Liste des résultats</translation>
     </message>
 </context>
 <context>

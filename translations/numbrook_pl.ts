@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>ReferencePages</name>
+    <message>
+        <source>Multiplication Matrix</source>
+        <translation>Tabliczka mnożenia</translation>
+    </message>
+    <message>
+        <source>Multiplication tables of 1 to 20</source>
+        <translation>Tabliczka mnożenia od 1 do 20</translation>
+    </message>
+</context>
+<context>
     <name>ResultPage</name>
     <message>
         <source>No</source>
@@ -114,6 +125,10 @@
     <message>
         <source>Clear List</source>
         <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Result log</source>
+        <translation>Lista wyników</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>ReferencePages</name>
+    <message>
+        <source>Multiplication Matrix</source>
+        <translation>Tabuada</translation>
+    </message>
+    <message>
+        <source>Multiplication tables of 1 to 20</source>
+        <translation>Tabuadas de 1 a 20</translation>
+    </message>
+</context>
+<context>
     <name>ResultPage</name>
     <message>
         <source>No</source>
@@ -114,6 +125,10 @@
     <message>
         <source>Clear List</source>
         <translation>Limpar a lista</translation>
+    </message>
+    <message>
+        <source>Result log</source>
+        <translation>Lista de resultados</translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,16 @@
 #include "MainFormView.h"
 #include "platform/StringGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
-
 
 using namespace FormParts;
 
 namespace {
+
+class ReferencePages {
+    Q_DECLARE_TR_FUNCTIONS(ReferencePages)
+};
 
 StringGrid* grid(QWidget* page, const QString& name, const QString& readAs, bool fixedCells, int columnWidth)
 {
@@ -24,6 +28,7 @@ StringGrid* grid(QWidget* page, const QString& name, const QString& readAs, bool
 
 void buildReferencePages(MainFormView& v, QWidget* matrixPage, QWidget* tablesPage)
 {
-    v.StringGrid1 = grid(matrixPage, "StringGrid1", "Multiplication Matrix", true, 40);
-    v.StringGrid2 = grid(tablesPage, "StringGrid2", "Multiplication tables of 1 to 20", false, 100);
+    v.StringGrid1 = grid(matrixPage, "StringGrid1", ReferencePages::tr("Multiplication Matrix"), true, 40);
+    v.StringGrid2 = grid(tablesPage, "StringGrid2", ReferencePages::tr("Multiplication tables of 1 to 20"), false,
+                        100);
 }

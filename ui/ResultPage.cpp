@@ -23,7 +23,7 @@ void buildResultLog(MainFormView& v, QWidget* page)
     v.ListView1->setFont(font(13, true));
     v.ListView1->horizontalHeader()->setFont(v.ListView1->font()); // the style gives column headers a font of their own
     v.ListView1->setFrameShape(QFrame::NoFrame);
-    v.ListView1->setAccessibleName("Result log");
+    v.ListView1->setAccessibleName(ResultPage::tr("Result log"));
     v.ListView1->setIconSize({26, 26});
     v.ListView1->verticalHeader()->setDefaultSectionSize(28);
     const int widths[] = {60, 40, 240, 100, 100};
