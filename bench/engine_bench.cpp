@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the engine's rules take at their most expensive. A test is at most 100 questions, so
 // these are the numbers that bound what a click on "Start Test" or an answer can cost the window
 // before any drawing happens.

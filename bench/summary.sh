@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Turns one results folder of scripts/bench into a markdown table: each goal, the figure measured
 # (medians of the runs; ratios are paired with the bare Qt window of the same run) and whether it
 # was met. Figures whose measurement did not run show as "not measured".

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /*
  * Watching and driving one X window for the benchmarks: when its content changes (XDamage), input
  * as a real keyboard and mouse would give it (XTest), and the CPU and memory of the process

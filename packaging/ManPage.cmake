@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Turns the manual page's scdoc source, with the build settings filled in, into a troff page and
 # its gzip-compressed copy, the form that is installed.
 # Usage: cmake -DSOURCE=page.scd -DPAGE=build/numbrook.1 -DSCDOC=scdoc -DGZIP=gzip

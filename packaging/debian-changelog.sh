@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the Debian changelog of the package, gzip-compressed, from CHANGELOG.md: each
 # "## VERSION (YYYY-MM-DD)" heading opens an entry, each "- " item becomes a "  * " item and its
 # indented continuation lines follow it; everything above the first heading is left out.

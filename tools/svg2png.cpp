@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: draws an SVG picture into a square PNG of the given size.
 // Usage: svg2png INPUT.svg SIZE OUTPUT.png
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The life of a test in the window: starting, pausing, dropping and finishing it, the two clocks,
 // and the record of a look at the reference pages.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Through the accessibility bus, as a screen reader reads it, the Learn page of a fresh start shows
 # the kind of test, the counts, the prompt and the question "A x B =" with "C" for its answer;
 # "Exit" ends it with status 0.

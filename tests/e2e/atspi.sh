@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for end-to-end tests that read the program's window through the accessibility bus
 # (AT-SPI), as a screen reader does. Source after lib.sh; call start_a11y_bus after start_x and
 # before start_program, then read_screen and expect_text. The EXIT trap set here ends the buses

@@ -1,4 +1,9 @@
 #!/usr/bin/python3 -I
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Prints what the Numbrook window shows, read through the accessibility bus (AT-SPI) as a screen
 # reader reads it: one accessible object a line, depth first, tab-separated:
 #   role  name  description  text  showing|hidden  [row,column for a table cell]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Bad input in the real window: a bounded burst of random clicks (left, right, wheel) at random
 # points of the window and random keys (digits, letters, Return, space, Escape, Tab, F-keys,
 # arrows, Delete, BackSpace, Ctrl and Alt chords, characters of other scripts), started once with

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where the keyboard focus goes, tried with real keys and clicks: after the last answer and after a
 # time-out stop an extra Enter or space starts nothing and empties nothing; after a click on the
 # Settings or About tab typed digits and Enter go to the answer only; Ctrl and Alt chords type no

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for end-to-end tests: the real program in its own X server, used with xdotool as a
 # learner would, and read back from screenshots.
 # Nothing here sleeps for a fixed time: every step that depends on the program having done

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under Valgrind's memcheck from start to close: it starts a test, answers both
 # questions, looks at the tables, ends by "Exit", and must leave no block definitely or indirectly
 # lost that was allocated with Numbrook's own code (app/, ui/, quiz/ or the code moc made for

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Each page of the real window in its colours, with its elements in their places: a broken
 # layout moves these pixels. Leaves a screenshot of each page in the build folder.
 source "$(dirname "$0")/lib.sh"

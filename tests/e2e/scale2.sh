@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # At a screen scale of 2 the window keeps its layout at twice the size, and the pictures are drawn
 # afresh at that size: the About picture is sharper than the same picture at scale 1 blown up.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program starts in a real X window with its caption (as the title bar shows it) and colours, and "Exit" ends it
 # with status 0.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A one-second limit with "Stop After Exceeding" ticked runs out in the real program: the test
 # stops by itself and the Result page shows the test time in red with yellow letters.
 source "$(dirname "$0")/lib.sh"

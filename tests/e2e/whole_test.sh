@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A learner takes a whole two-question test on the real keyboard, reading everything as a screen
 # reader does: the question, the answer being typed, the score; the first answer right, the second
 # wrong (both to 7 x 8, set up on the Settings page); then, on the Result page that comes to the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from a finished build and checks it: lintian finds no error and no
 # warning; it depends on the Qt libraries; it carries its licence, changelog, manual page, desktop
 # files and icons. Then, as root and when no numbrook package is installed already, it installs the

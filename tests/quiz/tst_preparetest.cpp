@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building a test from the settings: every kind of test, the range rules, the question count,
 // and the rule that keeps random pairs unique, including pairs left over from the previous test.
 

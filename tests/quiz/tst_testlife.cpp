@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's side of a running test: marking what was typed, moving on, and counting ticks.
 
 #include "QuizEngine.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader and a keyboard user find: a name for every control of the window, the status
 // lines as their texts, the meaning of each log row's picture, and Tab going round every control.
 

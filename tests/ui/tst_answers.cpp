@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Answers: marking and logging, the missed list, the keypad, the keyboard, the focus rules that
 // decide what Enter does, and the message boxes, also with the clock ticking under them.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two clocks, driven by fired ticks: the countdown and its mirror on the Result page, the
 // flashing overrun, the stop on time-out, the time spent on each question, the pause that loses
 // the part of a second, and the wall clock in every state.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the keyboard focus goes at the end of a test, on page changes and with chords, so that a
 // learner's extra Enter, space or digit never starts, empties or drops anything unasked.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rows of the result log, and the log copied as tab-separated text for a spreadsheet.
 
 #include "FormFixture.h"

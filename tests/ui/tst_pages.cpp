@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference pages and the About page: the grids' behaviour, the log row for a look at the
 // tables during a test, the focus on returning to the Learn page, and the two links; plus the
 // window's fixed geometry where other behaviour depends on it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The event rules the window relies on: which changes raise events and which stay silent, the
 // nested radio-group run, key preview and the Enter key, timers, looks and the report list.
 

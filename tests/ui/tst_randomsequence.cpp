@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long random sequences of everything a learner and the clock can do to the window: keypad clicks,
 // keys of every kind through the window handle, "Start Test", "Stop"/"Resume", "Clear All",
 // "Clear List", every setting, page changes, ticks of both clocks, and message boxes under which

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a newcomer finds it: every named element, the settings and their defaults, the
 // first test prepared and not started, and every status line in its start-up form.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wording of every status line and log text, piece by piece, blanks included.
 
 #include "Looks.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The life of a test: every transition between prepared, running and paused, what "Start Test",
 // "Stop"/"Resume", "Clear All" and the settings do to a test and to the log, and the fall-back
 // when a test of missed questions is chosen with none missed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FormWindow.h"
 
 // Tab and Shift+Tab come here from an enabled control and move on as usual; a control losing the

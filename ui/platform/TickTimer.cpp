@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TickTimer.h"
 
 TickTimer::TickTimer(const QString& name, bool enabled, QObject* parent, Qt::TimerType precision)
