@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference the window's figures are measured against: the smallest Qt Widgets program with
 // a window, one QLabel shown as the top-level window, titled "BenchQtBare". A one-second timer
 // rewrites its text, as Numbrook's wall clock does, so that idle costs compare too.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // first_tick: how long after "Start Test", and after "Resume", the test clock's first tick comes.
 //
 // It builds the real window on the offscreen platform (no X server needed), clicks "Start Test"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /*
  * launch_timing: what starting, idling and closing a program's window costs.
  *

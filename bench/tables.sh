@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Turns the raw lines of scripts/bench into tab-separated tables (with a header line).
 #   tables.sh startup RUNS_LOG    one row a figure: the median for the bare window and for Numbrook,
 #                                 and the median of the ratios Numbrook / bare taken round by round

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every text of the program has a finished translation in every language, and no translation is
 # left over from a text the program no longer has. Works on copies: the sources stay as they are.
 # Usage: complete.sh LUPDATE SOURCE_DIR

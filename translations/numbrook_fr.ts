@@ -1,4 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
+
+<!--
+SPDX-FileCopyrightText: 2026 The Numbrook developers
+
+SPDX-License-Identifier: GPL-3.0-or-later
+-->
+
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>

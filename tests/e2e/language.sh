@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # In a German desktop session (LANGUAGE=de) the real program speaks German, read back through the
 # accessibility bus as a screen reader reads it: the start-up lines, the buttons, the tabs, and
 # after "Test starten" the countdown and the pause button's two captions. The window caption, the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where the window keeps the platform's own look inside its light green: the result log and both
 # reference grids with white cells and grey grid lines, the log's column headers in the list's
 # 13-pixel bold face, and the panel of the two log options framed by an etched bevel. Read from

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Numbrook developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # "Enter" with no answer typed, in the real program: a real message box comes up and a screen
 # reader reads "Enter Value!" in it. It is modal (a click on "Stop" behind it does nothing) while
 # the test clock goes on counting down behind it. Return answers it, and the test goes on where

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window speaks the learner's language: the language is chosen from the desktop's interface
 // languages with English as the fallback, a few texts of each language read as written, and in
 // English every text is the program's own English, letter for letter.

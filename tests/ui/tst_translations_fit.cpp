@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of every language fits the element it is shown in. The window is fixed in size and
 // so is each element: a translation that is too long is cut off, runs under its neighbour or
 // pushes a tab out of sight. Each text is measured with the element's own font against the room
