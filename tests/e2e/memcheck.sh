@@ -25,16 +25,20 @@ start_under_valgrind() {
 }
 
 # The loss records of kind "definitely" or "indirectly" lost whose stack passes through a file of
-# the program's own sources or of its build folder.
+# the program's own sources or of its build folder. Qt starts its accessibility bridge (a D-Bus
+# connection and its thread) on the first widget that reports to it, inside that widget's
+# constructor; what the bridge keeps until exit is Qt's, whichever widget came first.
 own_leaks() {
     awk -v sources="$SOURCES/" -v built="$BUILT/" '
-        /are (definitely|indirectly) lost in loss record/ { record = $0; keep = 0; inside = 1; next }
-        inside && /^==[0-9]+== *$/ { if (keep) print record; inside = 0; next }
+        /are (definitely|indirectly) lost in loss record/ { record = $0; keep = 0; bridge = 0; inside = 1; next }
+        inside && /^==[0-9]+== *$/ { if (keep && !bridge) print record; inside = 0; next }
         inside {
             record = record "\n" $0
             if (index($0, "(" sources "app/") || index($0, "(" sources "ui/") || index($0, "(" sources "quiz/") ||
                 index($0, "(" built "app/") || index($0, "(" built "ui/") || index($0, "(" built "quiz/"))
                 keep = 1
+            if (index($0, "QAccessible::") || index($0, "QSpiAccessibleBridge"))
+                bridge = 1
         }' "$REPORT"
 }
 
