@@ -8,6 +8,7 @@
 #include "platform/RoundShape.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QPushButton>
 
 namespace FormParts {
@@ -20,9 +21,10 @@ QFont font(int pixels, bool bold)
     return made;
 }
 
-QWidget* panel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour)
+// A frameless panel of one colour; give it a frame style for a bevel.
+QFrame* panel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour)
 {
-    auto* made = new QWidget(parent);
+    auto* made = new QFrame(parent);
     made->setObjectName(name);
     made->setGeometry(place);
     made->setAutoFillBackground(true);

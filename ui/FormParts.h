@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QFont;
+class QFrame;
 class QPushButton;
 class QWidget;
 class RoundShape;
@@ -20,7 +21,7 @@ class PickList;
 namespace FormParts {
 
 QFont font(int pixels, bool bold);
-QWidget* panel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour);
+QFrame* panel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour);
 RoundShape* shape(QWidget* parent, const QString& name, const QRect& place, const QColor& fill, const QColor& outline);
 StyledLabel* label(QWidget* parent, const QString& name, const QRect& place, const QString& text, const QFont& font,
                    const LabelLook& look);

@@ -104,24 +104,12 @@ void buildTimeLimit(MainFormView& v, QWidget* page)
     v.CheckBox3->setChecked(true);
 }
 
-// A panel with a tile-style bevel: an etched line, sunk on the outside and raised on the inside,
-// in the platform's shadow and highlight colours.
-QFrame* tilePanel(QWidget* page, const QString& name, const QRect& place)
-{
-    auto* made = new QFrame(page);
-    made->setObjectName(name);
-    made->setGeometry(place);
-    made->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    made->setAutoFillBackground(true);
-    QPalette colours = made->palette();
-    colours.setColor(QPalette::Window, Looks::LightGreen);
-    made->setPalette(colours);
-    return made;
-}
-
 void buildLogOptions(MainFormView& v, QWidget* page)
 {
-    QFrame* panel6 = tilePanel(page, "Panel6", {306, 239, 147, 94});
+    QFrame* panel6 = panel(page, "Panel6", {306, 239, 147, 94}, Looks::LightGreen);
+    // The tile-style bevel: an etched line, sunk outside and raised inside, in the platform's
+    // shadow and highlight colours.
+    panel6->setFrameStyle(QFrame::Box | QFrame::Sunken);
     v.CheckBox1 = checkBox(panel6, "CheckBox1", {4, 21, 134, 17}, SettingsPage::tr("Show Correct Value"));
     v.CheckBox2 = checkBox(panel6, "CheckBox2", {4, 54, 134, 17}, SettingsPage::tr("Clear Result IF New"));
     v.CheckBox1->setChecked(true);
