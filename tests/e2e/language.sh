@@ -40,8 +40,8 @@ expect_text "Testzeit: 00 : 05 : 00"
 xdotool key 4
 wait_for "^4$"
 # The picture of the German window beside the English one in the README comes from here.
-mkdir -p "${SHOTS:-$WORK}"
-import -window "$WINDOW" "${SHOTS:-$WORK}/learn-page-de.png"
+import -window "$WINDOW" "$WORK/learn-page-de.png"
+keep_shot learn-page-de "$WORK/learn-page-de.png"
 expect_text "Drück auf „Test starten“"
 expect_text "A x B ="
 for caption in "Test starten" "Pause" "Alles neu" "Löschen" "Beenden" "Eingabe" "Lernen" "Ergebnis" "Einstellungen" \
@@ -55,8 +55,8 @@ expect_text "Testzeit: 00 : 05 : 00"
 xdotool key 4
 wait_for "^4$"
 # The picture of the German window beside the English one in the README comes from here.
-mkdir -p "${SHOTS:-$WORK}"
-import -window "$WINDOW" "${SHOTS:-$WORK}/learn-page-de.png"
+import -window "$WINDOW" "$WORK/learn-page-de.png"
+keep_shot learn-page-de "$WORK/learn-page-de.png"
 click_at $((200 + 37)) $((429 + 25)) # "Pause"
 wait_for "^Weiter$"
 click_at $((200 + 37)) $((429 + 25)) # "Weiter"

@@ -15,7 +15,6 @@ WORK=$(mktemp -d)
 PROGRAM_PID=
 # Screenshots worth keeping go here: ctest sets a folder in the build tree; by hand, a temporary one.
 SHOTS=${SHOTS:-${TMPDIR:-/tmp}/numbrook-screenshots}
-mkdir -p "$SHOTS"
 
 cleanup() {
     [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
@@ -23,6 +22,12 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# Keeps a picture, the last screenshot unless another file is given, in the screenshot folder.
+keep_shot() { # name [file]
+    mkdir -p "$SHOTS"
+    cp "${2:-$WORK/screen.png}" "$SHOTS/$1.png"
+}
 
 fail() {
     echo "FAIL: $*" >&2

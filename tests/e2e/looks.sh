@@ -33,14 +33,6 @@ show_page() {
     fail "the page under the tab at x $1 did not come up"
 }
 
-# Leaves the last screenshot in the build's screenshot folder, when there is one.
-keep_shot() {
-    if [ -n "${SHOTS:-}" ]; then
-        mkdir -p "$SHOTS"
-        cp "$WORK/screen.png" "$SHOTS/$1.png"
-    fi
-}
-
 page_pixel() { pixel $((PAGE_X + $1)) $((PAGE_Y + $2)); }
 
 expect_page_pixel() {

@@ -22,7 +22,8 @@ wait_match '^Left: 00 : 04 : [0-5][0-9]$' "the test clock running" >/dev/null
 xdotool key Return          # with nothing typed
 wait_until 10 "the message box" message_box_shows
 wait_text "Enter Value!" Numbrook
-import -window root "$SHOTS/message_box.png"
+import -window root "$WORK/message_box.png"
+keep_shot message_box "$WORK/message_box.png"
 before=$(wait_match '^Left: ' "the countdown behind the box")
 click_at 237 454            # "Stop", behind the box
 

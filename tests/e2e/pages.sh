@@ -13,7 +13,7 @@ start_program
 
 show_page() { # page index, name
     open_page "$1"
-    cp "$WORK/screen.png" "$SHOTS/$2.png"
+    keep_shot "$2"
 }
 
 show_page 0 learn

@@ -32,7 +32,7 @@ convert "$WORK/about1.png" -resize 200% "$WORK/about1-enlarged.png"
 QT_SCALE_FACTOR=2 start_program
 [ "$WIDTH" -eq 1138 ] && [ "$HEIGHT" -eq 970 ] || fail "the window is ${WIDTH}x$HEIGHT at scale 2, not 1138x970"
 about_picture 2 "$WORK/about2.png"
-cp "$WORK/screen.png" "$SHOTS/scale2.png" 2>/dev/null || true
+keep_shot scale2
 screenshot
 expect_pixel $((3 * 2)) $((482 * 2)) "128,255,128" "the window's light green at scale 2"
 

@@ -22,7 +22,7 @@ result_page_shows_overrun() {
 }
 # One second of limit and one of overrun: a few seconds at most.
 wait_until 15 "the Result page with the exceeded test time in red" result_page_shows_overrun
-cp "$WORK/screen.png" "$SHOTS/timeout.png"
+keep_shot timeout
 # Yellow letters on the red.
 yellow=$(convert "$WORK/screen.png" -crop "566x24+$((WIN_X + 4))+$((WIN_Y + 369))" +repage \
     -fill black +opaque "rgb(255,255,0)" -fill white -opaque "rgb(255,255,0)" -format "%[fx:int(mean*w*h)]" info:)

@@ -4,9 +4,9 @@
 
 #include "ExpectedWindow.h"
 
+#include "Colours.h"
 #include "ExpectedFocus.h"
-#include "Looks.h"
-#include "StatusLines.h"
+#include "ExpectedTexts.h"
 
 #include <QRegularExpression>
 
@@ -66,7 +66,7 @@ int selectionItem(const QString& name)
 
 QString ExpectedSettings::plannedTime() const
 {
-    return PlannedTimeLine(twoDigits(hours), twoDigits(minutes), twoDigits(seconds));
+    return ExpectedText::plannedTime(hours, minutes, seconds);
 }
 
 int ExpectedSettings::*ExpectedSettings::list(const QString& name)
@@ -117,18 +117,16 @@ ExpectedWindow::ExpectedWindow()
 QString ExpectedWindow::countdown() const
 {
     if (!clockTicked)
-        return CountdownLine::idle();
-    return remained >= 0 ? CountdownLine::left(remained) : CountdownLine::exceeded(-remained);
+        return ExpectedText::PressStart;
+    return remained >= 0 ? ExpectedText::left(remained) : ExpectedText::exceeded(-remained);
 }
 
 // The overrun flashes from its first tick on: red with yellow letters at odd seconds over.
 LabelLook ExpectedWindow::countdownLook() const
 {
     if (!clockTicked || remained >= 0)
-        return Looks::Idle;
-    if (-remained % 2 == 1)
-        return {Looks::Red, Looks::Yellow, false};
-    return {Looks::Yellow, Looks::Red, false};
+        return Rgb::GreenLine;
+    return -remained % 2 == 1 ? Rgb::RedWithYellow : Rgb::YellowWithRed;
 }
 
 // "Enter" takes part only in a running test, "Stop"/"Resume" in a running or paused one.
@@ -154,6 +152,7 @@ bool ExpectedWindow::canTakeFocus(const QString& element) const
 
 void ExpectedWindow::apply(const LearnerAction& action)
 {
+    now = QDateTime::currentDateTime();
     applyAction(action);
     if (selectionItem(focus) >= 0)
         selectionTabItem = selectionItem(focus);
@@ -190,7 +189,7 @@ void ExpectedWindow::applyAction(const LearnerAction& action)
         showPageByUser(action.number);
         break;
     case Kind::ClickView:
-        focus = action.element;
+        focus = action.element; // the cell it lands on comes with cellClicked
         break;
     case Kind::Wheel:
         wheel(action.element, action.number);
@@ -200,6 +199,7 @@ void ExpectedWindow::applyAction(const LearnerAction& action)
             testClockTick();
         break;
     case Kind::WallClockTick:
+        wallClockTicked = now;
         break;
     }
 }
@@ -210,6 +210,11 @@ void ExpectedWindow::listSearched(const QString& list, int item, QChar typedChar
     if (item != itemOf(settings, list) && !itemText(list, item).contains(typedCharacter))
         broken.append(QStringLiteral("typing \"%1\" into %2 picked \"%3\"").arg(typedCharacter, list, itemText(list, item)));
     pick(list, item);
+}
+
+void ExpectedWindow::cellClicked(const QString& view, QPoint cell)
+{
+    currentCell[view] = cell;
 }
 
 void ExpectedWindow::takeQuestionSet(const std::vector<quiz::TMulTable>& questions)
@@ -266,6 +271,7 @@ void ExpectedWindow::key(const LearnerAction& action)
     if ((code == Qt::Key_Tab || code == Qt::Key_Backtab) && !chord) {
         const bool forward = code == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
         focus = ExpectedFocus::next(focus, forward, [this](const QString& e) { return canTakeFocus(e); });
+        tabbedIntoView();
         return;
     }
     const bool enterKey = code == Qt::Key_Return || code == Qt::Key_Enter;
@@ -280,9 +286,14 @@ void ExpectedWindow::key(const LearnerAction& action)
 }
 
 // What the focused element itself does with a key that has passed the window: space clicks a
-// button, link, check box or selection item; the arrow keys, Home and End move a settings list.
+// button, link, check box or selection item; the arrow keys, Home and End move a settings list,
+// or the current cell of the log or a grid. Typed characters leave that cell where it is.
 void ExpectedWindow::focusedElementKey(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (currentCell.count(focus) && modifiers == Qt::NoModifier) {
+        moveCurrentCell(key);
+        return;
+    }
     if (key == Qt::Key_Space && modifiers == Qt::NoModifier) {
         if (isPushButton(focus) || isLink(focus))
             activate(focus);
@@ -302,6 +313,45 @@ void ExpectedWindow::focusedElementKey(int key, Qt::KeyboardModifiers modifiers)
                       : key == Qt::Key_End  ? last
                                             : current;
     pick(focus, moved);
+}
+
+// The log or a grid reached by the keyboard with no current cell makes its first cell current.
+void ExpectedWindow::tabbedIntoView()
+{
+    if (currentCell.count(focus) && currentCell[focus] == NoCell && viewSize(focus).height() > 0)
+        currentCell[focus] = {0, 0};
+}
+
+// Columns and rows of cells: the log has five columns and a row for each row logged; the product
+// grid 19 by 19 cells beside its fixed row and column, the written tables 20 by 20.
+QSize ExpectedWindow::viewSize(const QString& view) const
+{
+    if (view == QLatin1String("ListView1"))
+        return {5, static_cast<int>(rows.size())};
+    return view == QLatin1String("StringGrid1") ? QSize(19, 19) : QSize(20, 20);
+}
+
+// Up and Down move a row, Home and End go to the first and last column of the row; from no cell,
+// any of them goes to the first one.
+void ExpectedWindow::moveCurrentCell(int key)
+{
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Home && key != Qt::Key_End)
+        return;
+    const int columns = viewSize(focus).width();
+    const int rowCount = viewSize(focus).height();
+    QPoint& cell = currentCell[focus];
+    if (rowCount == 0)
+        return;
+    if (cell == NoCell) {
+        cell = {0, 0};
+        return;
+    }
+    if (key == Qt::Key_Up)
+        cell.ry() = std::max(cell.y() - 1, 0);
+    else if (key == Qt::Key_Down)
+        cell.ry() = std::min(cell.y() + 1, rowCount - 1);
+    else
+        cell.rx() = key == Qt::Key_Home ? 0 : columns - 1;
 }
 
 void ExpectedWindow::character(QChar typedCharacter)
@@ -357,8 +407,10 @@ void ExpectedWindow::enter()
     else
         missed.push_back({asked.X, asked.Y, -1, product, 0});
     rows.push_back({right ? 0 : 1,
-                    {QString::number(index + 1), AnswerText(asked.X, asked.Y, static_cast<qint32>(value)),
-                     settings.showCorrect ? QString::number(product) : QStringLiteral("?"), DurationText(countTime)}});
+                    {QString::number(index + 1), ExpectedText::answer(asked.X, asked.Y, value),
+                     settings.showCorrect ? QString::number(product) : QStringLiteral("?"),
+                     ExpectedText::duration(countTime)},
+                    {}});
     summary = {questions, index + 1, questions - index - 1, correct, answered - correct};
     if (index == questions - 1) {
         finish();
@@ -373,13 +425,14 @@ void ExpectedWindow::enter()
 void ExpectedWindow::startTest()
 {
     if (settings.clearIfNew)
-        rows.clear();
+        clearLog();
     resetToPrepared();
     state = RunState::Running;
+    stopCaption = ExpectedText::Stop;
     ++testNo;
     if (!rows.empty())
         rows.push_back({});
-    rows.push_back({2, {QString::number(testNo)}, true});
+    rows.push_back({2, {QString::number(testNo)}, now});
     showPage(0);
     focus = QStringLiteral("Button12");
 }
@@ -388,20 +441,26 @@ void ExpectedWindow::stopOrResume()
 {
     if (state == RunState::Running) {
         state = RunState::Paused;
+        stopCaption = ExpectedText::Resume;
         loseFocusIfDisabled();
     } else if (state == RunState::Paused) {
         state = RunState::Running;
+        stopCaption = ExpectedText::Stop;
         focusEnterOnLearnPage();
     }
 }
 
-// "Clear All" hands the focus to "Start Test", so that the next Enter starts a test.
+// "Clear All" hands the focus to "Start Test", so that the next Enter starts a test. Taking
+// "From Incorrect Answers" back to the first kind is a change of the selection, which prepares a
+// test of its own before "Clear All" prepares the one that stays.
 void ExpectedWindow::clearAll()
 {
-    rows.clear();
+    clearLog();
     missed.clear();
-    if (selection == 3)
+    if (selection == 3) {
         selection = 0;
+        prepare();
+    }
     resetToPrepared();
     focus = QStringLiteral("Button14");
 }
@@ -412,7 +471,10 @@ void ExpectedWindow::select(int item)
 {
     if (item == selection)
         return;
-    selection = item == 3 && missed.empty() ? 0 : item;
+    const bool fallBack = item == 3 && missed.empty();
+    selection = fallBack ? 0 : item;
+    if (fallBack)
+        prepare(); // the fall-back is a change of its own, prepared inside the click's
     resetToPrepared();
 }
 
@@ -440,7 +502,7 @@ void ExpectedWindow::showPageByUser(int shown)
         return;
     page = shown;
     if ((page == 3 || page == 4) && state == RunState::Running)
-        rows.push_back({3, {QString(), QStringLiteral("Viewed Numbrook")}});
+        rows.push_back({3, {QString(), QStringLiteral("Viewed Numbrook")}, {}});
     if (page == 0 && enabled(QStringLiteral("Button12")))
         focus = QStringLiteral("Button12");
 }
@@ -465,7 +527,7 @@ void ExpectedWindow::testClockTick()
     ++countTime;
     --remained;
     clockTicked = true;
-    testTime = settings.plannedTime() + " / " + countdown();
+    testTime = ExpectedText::testTimeRunning(settings.plannedTime(), countdown());
     testTimeLook = countdownLook();
     if (remained < 0 && settings.stopOnTime)
         finish();
@@ -486,6 +548,7 @@ void ExpectedWindow::loseFocusIfDisabled()
 
 void ExpectedWindow::prepare()
 {
+    ++seedsTaken;
     const bool fromMissed = selection == 3 && !missed.empty();
     questions = fromMissed ? static_cast<int>(missed.size()) : settings.count;
     askedFromMissed = fromMissed ? missed : std::vector<quiz::TMulTable>{};
@@ -519,5 +582,13 @@ void ExpectedWindow::finish()
 void ExpectedWindow::showIdleTestTime()
 {
     testTime = settings.plannedTime();
-    testTimeLook = Looks::Idle;
+    testTimeLook = Rgb::GreenLine;
+}
+
+// Emptied as a whole: no row is left to be current.
+void ExpectedWindow::clearLog()
+{
+    rows.clear();
+    currentCell[QStringLiteral("ListView1")] = NoCell;
+    ++logClearings;
 }

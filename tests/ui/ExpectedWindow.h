@@ -10,8 +10,12 @@
 #include "RunState.h"
 #include "platform/StyledLabel.h"
 
+#include <QDateTime>
+#include <QPoint>
+#include <QSize>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 // The settings as the learner left them; picks and ticks change them, nothing else does.
@@ -39,20 +43,26 @@ int itemCount(const QString& list);
 int itemOf(const ExpectedSettings& settings, const QString& list);
 QString itemText(const QString& list, int item);
 
-// A row the log should hold. A header row's date and time come from the wall clock and are not
-// predicted: only its test number is.
+// A row the log should hold. A header row's date and time are those of the step that started its
+// test: a second from the step's start to the moment the row is checked.
 struct ExpectedRow {
     int image = -1;
     QStringList texts;
-    bool header = false;
+    QDateTime started; // of a header row; null for any other row
 };
+
+// The current cell of the log and of each grid, as column and row of its cells (the fixed row and
+// column not counted); (-1, -1) while there is none.
+inline const QPoint NoCell{-1, -1};
 
 // What the window should show, worked out from the learner's actions alone: a small model of the
 // program's rules that the random-sequence test holds the real window to after every step. It
-// knows no widget and asks the window nothing, with two exceptions, each taken only after a
-// check against the rules: the questions of a freshly prepared test (the engine's random draw,
-// checked by QuestionSetRules before it is taken), and the item a settings list's own search
-// picks for a typed character.
+// composes every text and colour itself (ExpectedTexts, Colours), knows no widget and asks the
+// window nothing, with three exceptions, each taken only after a check against the rules: the
+// questions of a freshly prepared test (the engine's random draw, checked by QuestionSetRules
+// before it is taken), the item a settings list's own search picks for a typed character, and the
+// cell a click into the log or a grid lands on. The clock it reads is its own: the time of the
+// step, for the header rows and the wall clock.
 class ExpectedWindow {
 public:
     // Call before the action reaches the window: a message box it opens may bring more steps.
@@ -61,6 +71,8 @@ public:
     void listSearched(const QString& list, int item, QChar typedCharacter);
     // The questions of the test prepared last, once they keep the rules.
     void takeQuestionSet(const std::vector<quiz::TMulTable>& questions);
+    // The cell of the log or a grid that a click landed on.
+    void cellClicked(const QString& view, QPoint cell);
 
     RunState state = RunState::Prepared;
     int page = 0;
@@ -78,6 +90,14 @@ public:
     bool clockTicked = false; // since the test was prepared: the countdown shows a reading
     qint64 testNo = 0;
     quiz::Progress summary{20, 1, 19, 0, 0};
+    QString stopCaption = QStringLiteral("Stop"); // of "Stop"/"Resume", whichever state
+    int seedsTaken = 0; // since the window opened: one for each test prepared
+    QDateTime now;      // when the step being applied began
+    QDateTime wallClockTicked; // the step of the wall clock's last tick; null before the first
+    std::map<QString, QPoint> currentCell{
+        {QStringLiteral("ListView1"), NoCell}, {QStringLiteral("StringGrid1"), NoCell},
+        {QStringLiteral("StringGrid2"), NoCell}};
+    int logClearings = 0; // times the log was emptied: rows after a clearing are checked anew
     QString testTime;    // the test time line on the Result page
     LabelLook testTimeLook;
     std::vector<ExpectedRow> rows;
@@ -99,6 +119,10 @@ private:
     void clickButton(const QString& name);
     void key(const LearnerAction& action);
     void focusedElementKey(int key, Qt::KeyboardModifiers modifiers);
+    void moveCurrentCell(int key);
+    void tabbedIntoView();
+    QSize viewSize(const QString& view) const;
+    void clearLog();
     void activate(const QString& element);
     void character(QChar typed);
     void keypad(int command);

@@ -17,9 +17,23 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+
+void setPeriods(const FormFixture& f, int milliseconds)
+{
+    for (const char* clock : {"Timer1", "Timer2"})
+        f.get<TickTimer>(clock)->findChild<QTimer*>()->setInterval(milliseconds);
+}
+
+} // namespace
 
 FormFixture::FormFixture()
 {
+    holdClocks();
     MessageBox::answerWith([this](MessageBox::Kind, const QString& text) {
         messages.append(text);
         if (whileMessageShows)
@@ -86,6 +100,16 @@ void FormFixture::tick(int times)
     auto* clock = get<TickTimer>("Timer1");
     for (int i = 0; i < times; ++i)
         clock->fire();
+}
+
+void FormFixture::holdClocks()
+{
+    setPeriods(*this, std::numeric_limits<int>::max());
+}
+
+void FormFixture::releaseClocks()
+{
+    setPeriods(*this, 1000);
 }
 
 void FormFixture::showPageByUser(int index)

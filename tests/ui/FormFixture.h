@@ -14,7 +14,10 @@
 #include <functional>
 
 // The real window, shown and active on the offscreen screen, with a counted, fixed random seed
-// and its message boxes answered by the test. Finds elements by their given names and acts on
+// and its message boxes answered by the test. Its two clocks tick only when the test fires them:
+// their real timers get a period longer than any test, so a stalled machine cannot land a tick in
+// the middle of an answer. releaseClocks() gives them back their second, holdClocks() takes it
+// again. Finds elements by their given names and acts on
 // them as a learner would: clicks, keys of the real keyboard path, settings picked in the lists.
 struct FormFixture {
     int preparations = 0; // seeds taken: one at start-up, then one for each preparation
@@ -56,6 +59,8 @@ struct FormFixture {
 
     void startTest() { click("Button14"); }
     void tick(int times = 1);
+    void holdClocks();
+    void releaseClocks();
     void showPageByUser(int index);
     int page() const;
     const ReportModel& log() const { return get<ReportList>("ListView1")->rows(); }

@@ -10,17 +10,16 @@
 #include "platform/RadioGroup.h"
 #include "platform/TickTimer.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <iterator>
-#include <limits>
 
 namespace {
 
@@ -55,10 +54,6 @@ RandomLearner::RandomLearner(FormFixture& fixture, ExpectedWindow& expected, qui
     , expected_(expected)
     , random_(seed)
 {
-    // The clocks are the test's: their real timers get a period longer than any run, so only the
-    // ticks fired here arrive and a sequence replays the same from its seed.
-    for (const char* clock : {"Timer1", "Timer2"})
-        elements_.get<TickTimer>(clock)->findChild<QTimer*>()->setInterval(std::numeric_limits<int>::max());
     f_.whileMessageShows = [this] { clocksUnderMessage(); };
 }
 
@@ -392,11 +387,9 @@ void RandomLearner::act(const LearnerAction& action)
     case Kind::ShowPage:
         f_.showPageByUser(action.number);
         break;
-    case Kind::ClickView: {
-        QWidget* cells = elements_.get<QAbstractScrollArea>(qPrintable(action.element))->viewport();
-        QTest::mouseClick(cells, Qt::LeftButton, {}, QPoint(cells->width() / 2, std::min(action.number, cells->height() - 1)));
+    case Kind::ClickView:
+        clickIntoView(action);
         break;
-    }
     case Kind::Wheel:
         wheel(action.element == QLatin1String("tabs") ? elements_.get<PageControl>("PageControl1")->tabBar()
                                                       : elements_.get(qPrintable(action.element)),
@@ -409,6 +402,19 @@ void RandomLearner::act(const LearnerAction& action)
         elements_.get<TickTimer>("Timer2")->fire();
         break;
     }
+}
+
+// The model is told the cell under the pointer, as the view's geometry places it: a click on a
+// cell makes it current, a click beside the cells leaves the current one.
+void RandomLearner::clickIntoView(const LearnerAction& action)
+{
+    auto* view = elements_.get<QAbstractItemView>(qPrintable(action.element));
+    QWidget* cells = view->viewport();
+    const QPoint at(cells->width() / 2, std::min(action.number, cells->height() - 1));
+    const QModelIndex under = view->indexAt(at);
+    QTest::mouseClick(cells, Qt::LeftButton, {}, at);
+    if (under.isValid())
+        expected_.cellClicked(action.element, {under.column(), under.row()});
 }
 
 void RandomLearner::clickIndicator(QAbstractButton* button)

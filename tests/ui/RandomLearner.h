@@ -56,6 +56,7 @@ private:
     int pageNeeded(const LearnerAction& action) const;
     bool allowed(LearnerAction& action);
     void act(const LearnerAction& action);
+    void clickIntoView(const LearnerAction& action);
     void clickIndicator(QAbstractButton* button);
     void wheel(QWidget* over, int notches);
     void tellListSearch(const LearnerAction& action, const QString& focus);

@@ -4,9 +4,9 @@
 
 #pragma once
 
+#include "Colours.h"
+#include "ExpectedTexts.h"
 #include "FormFixture.h"
-#include "Looks.h"
-#include "StatusLines.h"
 #include "platform/StyledLabel.h"
 #include "platform/TickTimer.h"
 
@@ -34,14 +34,14 @@ inline bool isInState(const FormFixture& f, RunState state, QString* why)
         return differs("Button12 enabled");
     if (f.get("Button15")->isEnabled() != (state != RunState::Prepared))
         return differs("Button15 enabled");
-    if (state == RunState::Running && f.text("Button15") != "Stop")
+    if (state == RunState::Running && f.text("Button15") != ExpectedText::Stop)
         return differs("Button15 caption " + f.text("Button15"));
-    if (state == RunState::Paused && f.text("Button15") != "Resume")
+    if (state == RunState::Paused && f.text("Button15") != ExpectedText::Resume)
         return differs("Button15 caption " + f.text("Button15"));
     if (state == RunState::Prepared) {
-        if (f.text("Edit1") != QuestionDisplay::IdleQuestion || f.text("Edit2") != QuestionDisplay::IdleAnswer)
+        if (f.text("Edit1") != ExpectedText::IdleQuestion || f.text("Edit2") != ExpectedText::IdleAnswer)
             return differs("question display " + f.text("Edit1") + f.text("Edit2"));
-        if (f.text("Label5") != CountdownLine::idle() || f.get<StyledLabel>("Label5")->look() != Looks::Idle)
+        if (f.text("Label5") != ExpectedText::PressStart || f.get<StyledLabel>("Label5")->look() != Rgb::GreenLine)
             return differs("countdown " + f.text("Label5"));
     }
     return true;

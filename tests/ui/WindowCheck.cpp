@@ -5,15 +5,18 @@
 #include "WindowCheck.h"
 
 #include "ExpectedFocus.h"
+#include "ExpectedTexts.h"
 #include "QuestionSetRules.h"
-#include "StatusLines.h"
 #include "UrlCatcher.h"
 #include "platform/PageControl.h"
 #include "platform/PickList.h"
 #include "platform/RadioGroup.h"
+#include "platform/ReportList.h"
+#include "platform/StringGrid.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -47,6 +50,7 @@ WindowCheck::WindowCheck(const FormFixture& fixture, const UrlCatcher& browser)
     : f_(fixture)
     , browser_(browser)
     , elements_(fixture)
+    , seedsAtOpening_(fixture.preparations)
 {
 }
 
@@ -64,7 +68,8 @@ QString WindowCheck::differenceFrom(ExpectedWindow& expected)
         return QStringLiteral("not %1: %2").arg(QLatin1String(name(expected.state)), why);
     for (const QString& found : {settings(expected), engineFields(expected), newQuestionSet(expected),
                                  questions(expected), statusLines(expected), clockLines(expected),
-                                 pageAndFocus(expected), links(expected)})
+                                 stopButton(expected), pageAndFocus(expected), currentCells(expected),
+                                 links(expected)})
         if (!found.isEmpty())
             return found;
     why = log(expected);
@@ -72,9 +77,13 @@ QString WindowCheck::differenceFrom(ExpectedWindow& expected)
 }
 
 // The engine's random draw is the one thing the model cannot predict: it takes the questions of a
-// new test only once they keep the rules.
+// new test only once they keep the rules. That they are a fresh draw, not the set of the test
+// before, shows in the seeds: every preparation takes one.
 QString WindowCheck::newQuestionSet(ExpectedWindow& expected) const
 {
+    if (f_.preparations - seedsAtOpening_ != expected.seedsTaken)
+        return differs("the number of seeds taken for questions since the window opened",
+                       f_.preparations - seedsAtOpening_, expected.seedsTaken);
     if (!expected.questionSetPending)
         return {};
     const QString broken = brokenQuestionRule(f_.state().ArrayTable, expected);
@@ -131,11 +140,11 @@ QString WindowCheck::questions(const ExpectedWindow& expected) const
 QString WindowCheck::statusLines(const ExpectedWindow& expected) const
 {
     const ExpectedSettings& set = expected.settings;
-    const QString kind = TestKindLine(expected.selection, QString::number(set.serialFactor),
-                                      QString::number(set.randomFactor));
-    const QString count = CountLine(QString::number(expected.questions), expected.questions - expected.answered);
-    const QString score = ScoreLine(expected.correct, expected.answered - expected.correct);
-    const QString summary = SummaryLine(expected.summary);
+    const QString kind = ExpectedText::testKind(expected.selection, set.serialFactor, set.randomFactor);
+    const QString count = ExpectedText::count(expected.questions, expected.questions - expected.answered);
+    const QString score = ExpectedText::score(expected.correct, expected.answered - expected.correct);
+    const quiz::Progress& p = expected.summary;
+    const QString summary = ExpectedText::summary(p.total, p.current, p.left, p.correct, p.incorrect);
     const std::pair<const char*, QString> lines[] = {
         {"Label2", kind}, {"Label4", count}, {"Label7", score}, {"Label24", summary}, {"Label12", set.plannedTime()}};
     for (const auto& [label, line] : lines)
@@ -144,8 +153,8 @@ QString WindowCheck::statusLines(const ExpectedWindow& expected) const
     if (expected.state == RunState::Prepared)
         return {};
     const quiz::TMulTable& showing = expected.questionSet.at(static_cast<std::size_t>(expected.index));
-    if (text("Edit1") != QuestionText(showing.X, showing.Y))
-        return differs("Edit1", text("Edit1"), QuestionText(showing.X, showing.Y));
+    if (text("Edit1") != ExpectedText::question(showing.X, showing.Y))
+        return differs("Edit1", text("Edit1"), ExpectedText::question(showing.X, showing.Y));
     if (text("Edit2") != expected.typed)
         return differs("Edit2, the answer typed,", text("Edit2"), expected.typed);
     return {};
@@ -163,6 +172,38 @@ QString WindowCheck::clockLines(const ExpectedWindow& expected) const
     const LabelLook testTimeLook = elements_.get<StyledLabel>("Label23")->look();
     if (testTimeLook != expected.testTimeLook)
         return differs("the look of Label23", lookText(testTimeLook), lookText(expected.testTimeLook));
+    if (expected.wallClockTicked.isNull()) {
+        if (text("Label8") != ExpectedText::ClockBeforeFirstTick)
+            return differs("Label8 before the wall clock's first tick", text("Label8"), ExpectedText::ClockBeforeFirstTick);
+    } else if (!ExpectedText::showsASecondBetween(text("Label8"), expected.wallClockTicked, QDateTime::currentDateTime(),
+                                                  [](const QDateTime& t) { return ExpectedText::clockWithoutRegion(t.time()); })) {
+        return differs("Label8, the time of day,", text("Label8"),
+                       "HH:mm:ss from " + ExpectedText::clockWithoutRegion(expected.wallClockTicked.time()));
+    }
+    return {};
+}
+
+// "Stop" while a test runs and until a paused one is resumed or dropped; "Resume" from a pause
+// until the next test starts, even on the disabled button of a dropped test.
+QString WindowCheck::stopButton(const ExpectedWindow& expected) const
+{
+    const auto* button = elements_.get<QPushButton>("Button15");
+    if (button->text() != expected.stopCaption)
+        return differs("the caption of Button15", button->text(), expected.stopCaption);
+    return {};
+}
+
+// Typed characters leave the current cell of the log and the grids where it is; the arrows, Home
+// and End move it.
+QString WindowCheck::currentCells(const ExpectedWindow& expected) const
+{
+    for (const auto& [view, cell] : expected.currentCell) {
+        const QModelIndex current = elements_.get<QAbstractItemView>(qPrintable(view))->currentIndex();
+        const QPoint seen = current.isValid() ? QPoint(current.column(), current.row()) : NoCell;
+        if (seen != cell)
+            return QStringLiteral("the current cell of %1 is column %2, row %3; expected column %4, row %5")
+                .arg(view).arg(seen.x()).arg(seen.y()).arg(cell.x()).arg(cell.y());
+    }
     return {};
 }
 
@@ -228,23 +269,35 @@ QString WindowCheck::links(const ExpectedWindow& expected) const
     return {};
 }
 
+// A header row shows the date and time of the step that started its test, in the C locale's
+// numeric form.
 QString WindowCheck::log(const ExpectedWindow& expected)
 {
     const int count = f_.rowCount();
     if (count != static_cast<int>(expected.rows.size()))
         return differs("the number of log rows", count, static_cast<qint64>(expected.rows.size()));
-    rowsChecked_ = std::min(rowsChecked_, count);
+    if (clearingsSeen_ != expected.logClearings) {
+        clearingsSeen_ = expected.logClearings;
+        rowsChecked_ = 0;
+    }
+    const QDateTime checked = QDateTime::currentDateTime();
     for (; rowsChecked_ < count; ++rowsChecked_) {
         const ReportRow& seen = f_.row(rowsChecked_);
         const ExpectedRow& want = expected.rows[static_cast<std::size_t>(rowsChecked_)];
-        const QStringList texts = want.header ? seen.texts.mid(0, 1) : seen.texts;
-        if (seen.image != want.image || texts != want.texts || (want.header && seen.texts.size() != 2))
+        const bool header = !want.started.isNull();
+        const QStringList texts = header ? seen.texts.mid(0, 1) : seen.texts;
+        if (seen.image != want.image || texts != want.texts || (header && seen.texts.size() != 2))
             return QStringLiteral("log row %1 is %2 '%3', expected %4 '%5'")
                 .arg(rowsChecked_)
                 .arg(seen.image)
                 .arg(seen.texts.join(" | "))
                 .arg(want.image)
                 .arg(want.texts.join(" | "));
+        if (header && !ExpectedText::showsASecondBetween(seen.texts[1], want.started, checked,
+                                                         ExpectedText::headerWithoutRegion))
+            return QStringLiteral("log row %1 shows the start '%2', expected a second from %3")
+                .arg(rowsChecked_)
+                .arg(seen.texts[1], ExpectedText::headerWithoutRegion(want.started));
     }
     return {};
 }

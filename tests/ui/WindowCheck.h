@@ -28,6 +28,8 @@ private:
     QString questions(const ExpectedWindow& expected) const;
     QString statusLines(const ExpectedWindow& expected) const;
     QString clockLines(const ExpectedWindow& expected) const;
+    QString stopButton(const ExpectedWindow& expected) const;
+    QString currentCells(const ExpectedWindow& expected) const;
     QString settings(const ExpectedWindow& expected) const;
     QString pageAndFocus(const ExpectedWindow& expected) const;
     QString log(const ExpectedWindow& expected);
@@ -40,5 +42,7 @@ private:
     const UrlCatcher& browser_;
     WindowElements elements_;
     int rowsChecked_ = 0;
+    int clearingsSeen_ = 0;
+    int seedsAtOpening_;
     int messagesChecked_ = 0;
 };

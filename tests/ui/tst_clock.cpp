@@ -12,9 +12,6 @@
 
 namespace {
 
-const LabelLook RedOnYellow{Looks::Red, Looks::Yellow, false};
-const LabelLook YellowOnRed{Looks::Yellow, Looks::Red, false};
-
 // Chooses the limit h : m : s and whether the test stops when it is exceeded, then starts a test.
 void startWithLimit(FormFixture& f, int hours, int minutes, int seconds, bool stop = true)
 {
@@ -55,20 +52,20 @@ void ClockTest::fiveMinutesCountDownTickByTickAndStop()
     QCOMPARE(f.text("Label5"), QString("Press Start"));
     for (int tick = 1; tick <= 300; ++tick) {
         f.tick();
-        const QString left = "Left: " + DurationText(300 - tick);
+        const QString left = "Left: " + ExpectedText::duration(300 - tick);
         QCOMPARE(f.text("Label5"), left);
         QCOMPARE(f.text("Label23"), "Test Time: 00 : 05 : 00 / " + left);
     }
     QCOMPARE(f.text("Label5"), QString("Left: 00 : 00 : 00"));
-    QCOMPARE(look(f, "Label5"), Looks::Idle);
-    QCOMPARE(look(f, "Label23"), Looks::Idle);
+    QCOMPARE(look(f, "Label5"), Rgb::GreenLine);
+    QCOMPARE(look(f, "Label23"), Rgb::GreenLine);
     QVERIFY_STATE(f, RunState::Running);
 
     f.tick();
     QVERIFY_STATE(f, RunState::Prepared);
     QCOMPARE(f.page(), 1);
     QCOMPARE(f.text("Label23"), QString("Test Time: 00 : 05 : 00 / Exceeded by: 00 : 00 : 01"));
-    QCOMPARE(look(f, "Label23"), RedOnYellow);
+    QCOMPARE(look(f, "Label23"), Rgb::RedWithYellow);
     QCOMPARE(f.text("Label24"), QString("Total/Current/Left: 5/1/4 | Correct/Incorrect: 0/0"));
 }
 
@@ -102,10 +99,10 @@ void ClockTest::theOverrunFlashesWhileTheTestGoesOn()
     startWithLimit(f, 0, 0, 0, false);
     for (int tick = 1; tick <= 10; ++tick) {
         f.tick();
-        const LabelLook expected = tick % 2 ? RedOnYellow : YellowOnRed;
+        const LabelLook expected = tick % 2 ? Rgb::RedWithYellow : Rgb::YellowWithRed;
         QCOMPARE(look(f, "Label5"), expected);
         QCOMPARE(look(f, "Label23"), expected);
-        QCOMPARE(f.text("Label5"), "Exceeded by: " + DurationText(tick));
+        QCOMPARE(f.text("Label5"), "Exceeded by: " + ExpectedText::duration(tick));
     }
     QCOMPARE(f.text("Label23"), QString("Test Time: 00 : 00 : 00 / Exceeded by: 00 : 00 : 10"));
     QVERIFY_STATE(f, RunState::Running);
@@ -119,13 +116,13 @@ void ClockTest::aPauseFreezesTheFlashing()
     FormFixture f;
     startWithLimit(f, 0, 0, 0, false);
     f.tick(3);
-    QCOMPARE(look(f, "Label5"), RedOnYellow);
+    QCOMPARE(look(f, "Label5"), Rgb::RedWithYellow);
     f.click("Button15");
-    QCOMPARE(look(f, "Label5"), RedOnYellow);
+    QCOMPARE(look(f, "Label5"), Rgb::RedWithYellow);
     QCOMPARE(f.text("Label5"), QString("Exceeded by: 00 : 00 : 03"));
     f.click("Button15");
     f.tick();
-    QCOMPARE(look(f, "Label5"), YellowOnRed);
+    QCOMPARE(look(f, "Label5"), Rgb::YellowWithRed);
     QCOMPARE(f.text("Label5"), QString("Exceeded by: 00 : 00 : 04"));
 }
 
@@ -138,8 +135,10 @@ void ClockTest::aPauseLosesThePartOfASecond()
     auto* period = f.get<TickTimer>("Timer1")->findChild<QTimer*>();
     f.click("Button15");
     QVERIFY(!period->isActive());
+    f.releaseClocks(); // the real second, for the resume alone
     f.click("Button15");
     QVERIFY(period->remainingTime() > 900); // a fresh second from the resume
+    f.holdClocks();
     f.tick();
     QCOMPARE(f.text("Label5"), QString("Left: 00 : 02 : 29"));
 }

@@ -6,7 +6,7 @@
 // first test prepared and not started, and every status line in its start-up form.
 
 #include "FormFixture.h"
-#include "Looks.h"
+#include "Colours.h"
 #include "platform/ImageList.h"
 #include "platform/PageControl.h"
 #include "platform/PickList.h"
@@ -148,10 +148,10 @@ void StartupTest::statusLinesAfterStartup()
 void StartupTest::countdownAndTestTimeHaveTheIdleLook()
 {
     FormFixture f;
-    QCOMPARE(f.get<StyledLabel>("Label5")->look(), Looks::Idle);
-    QCOMPARE(f.get<StyledLabel>("Label23")->look(), Looks::Idle);
-    QCOMPARE(f.get<StyledLabel>("Label24")->look().font, Looks::Green);
-    QCOMPARE(f.get<StyledLabel>("Edit1")->look(), (LabelLook{Looks::White, Looks::Navy, false}));
+    QCOMPARE(f.get<StyledLabel>("Label5")->look(), Rgb::GreenLine);
+    QCOMPARE(f.get<StyledLabel>("Label23")->look(), Rgb::GreenLine);
+    QCOMPARE(f.get<StyledLabel>("Label24")->look().font, Rgb::Green);
+    QCOMPARE(f.get<StyledLabel>("Edit1")->look(), (LabelLook{Rgb::White, Rgb::Navy, false}));
 }
 
 void StartupTest::settingsListsHoldTheirItemsAndDefaults_data()

@@ -58,6 +58,8 @@ public:
     void clearRows() { model_.clear(); }
     // Scrolls the row into view unless some part of it can already be seen.
     void bringIntoView(int row);
+    // Typed characters are answers, not a search: the current row stays where it is.
+    void keyboardSearch(const QString&) override {}
 
 signals:
     void copyRequested();

@@ -46,6 +46,9 @@ public:
     void setCells(CellText cells);
     QString cell(int col, int row) const { return model_.cell(col, row); }
 
+    // Typed characters are answers, not a search: the current cell stays where it is.
+    void keyboardSearch(const QString&) override {}
+
 protected:
     void updateGeometries() override;
 
