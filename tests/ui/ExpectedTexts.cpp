@@ -85,7 +85,7 @@ QString headerWithoutRegion(const QDateTime& moment)
 }
 
 bool showsASecondBetween(const QString& text, const QDateTime& first, const QDateTime& last,
-                         QString (*show)(const QDateTime&))
+                         const std::function<QString(const QDateTime&)>& show)
 {
     const QDateTime end = last.addSecs(1);
     for (QDateTime second = first.addMSecs(-first.time().msec()); second < end; second = second.addSecs(1))

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 // The English texts of the status lines and log rows, written here from their forms with literal
 // pieces, for tests that predict what the window shows. Nothing here calls the program's own
 // text functions, so a fault in those shows up as a difference.
@@ -37,6 +39,6 @@ QString clockWithoutRegion(const QTime& time);
 QString headerWithoutRegion(const QDateTime& moment);
 // Whether a text shows one of the seconds from first to last, in a format made by show.
 bool showsASecondBetween(const QString& text, const QDateTime& first, const QDateTime& last,
-                         QString (*show)(const QDateTime&));
+                         const std::function<QString(const QDateTime&)>& show);
 
 } // namespace ExpectedText

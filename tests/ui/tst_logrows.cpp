@@ -2,16 +2,59 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The rows of the result log, and the log copied as tab-separated text for a spreadsheet.
+// The rows of the result log: what each picture shows, the menu that clears the log, new rows
+// brought into view, and the log copied as tab-separated text for a spreadsheet.
 
 #include "FormFixture.h"
 #include "LogRows.h"
 #include "MulTable.h"
+#include "platform/ImageList.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 
 namespace {
+
+enum class Picture { SmilingFace, SadFace, Penguin, RedDevil, SleepingFace, Unknown };
+
+// What a picture shows, told from its pixels alone, drawn four times as large as in the log: a
+// red face is the devil, a dark figure the penguin, a yellow face with blue marks the sleeper, and
+// of the other yellow faces the one whose mouth reaches lowest in the middle smiles, the one whose
+// mouth reaches lowest at its corners is sad.
+Picture whatItShows(const QIcon& icon)
+{
+    constexpr int Size = 104;
+    const QImage image = icon.pixmap(QSize(Size, Size)).toImage().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0, red = 0, dark = 0, yellow = 0, blue = 0;
+    int lowest[3] = {0, 0, 0}; // of the mouth: at the left corner, in the middle, at the right corner
+    const int bands[3][2] = {{36, 42}, {48, 56}, {62, 68}};
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 200)
+                continue;
+            ++opaque;
+            red += c.red() >= 180 && c.green() <= 90 && c.blue() <= 90;
+            dark += std::max({c.red(), c.green(), c.blue()}) < 80;
+            yellow += c.red() >= 230 && c.green() >= 170 && c.blue() <= 120;
+            blue += c.blue() >= 180 && c.red() < 80 && c.green() < 160;
+            const bool mouth = y > Size * 0.55 && y < Size * 0.85 && c.lightness() < 90;
+            for (int band = 0; band < 3; ++band)
+                if (mouth && x >= bands[band][0] && x < bands[band][1])
+                    lowest[band] = std::max(lowest[band], y);
+        }
+    if (red > opaque * 0.2)
+        return Picture::RedDevil;
+    if (dark > opaque * 0.35 && yellow < opaque * 0.05)
+        return Picture::Penguin;
+    if (yellow < opaque * 0.3)
+        return Picture::Unknown;
+    if (blue > 20)
+        return Picture::SleepingFace;
+    const int middleBelowCorners = lowest[1] - std::max(lowest[0], lowest[2]);
+    return middleBelowCorners > 1 ? Picture::SmilingFace : middleBelowCorners < -1 ? Picture::SadFace : Picture::Unknown;
+}
 
 // A log of two tests: the first with a right and a wrong answer and a look at the tables, the
 // second with an answer whose correct value is hidden.
@@ -31,14 +74,103 @@ const QString Header = "Row\tNo\tTest\tCorrect\tTime";
 
 } // namespace
 
+Q_DECLARE_METATYPE(Picture)
+
 class LogRowsTest : public QObject {
     Q_OBJECT
 private slots:
+    void eachPictureShowsWhatItsRowsMean_data();
+    void eachPictureShowsWhatItsRowsMean();
+    void aTestsRowsShowTheirPictures();
+    void rightClickOnTheLogOffersClearList();
+    void newRowsAreBroughtIntoView_data();
+    void newRowsAreBroughtIntoView();
     void rowKindsCarryTheirPictureAndMeaning();
     void copyText_data();
     void copyText();
     void ctrlCCopiesTheSelectedRowsOrAll();
 };
+
+void LogRowsTest::eachPictureShowsWhatItsRowsMean_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Picture>("shows");
+    QTest::newRow("0, a right answer") << 0 << Picture::SmilingFace;
+    QTest::newRow("1, a wrong answer") << 1 << Picture::SadFace;
+    QTest::newRow("2, a test's header") << 2 << Picture::Penguin;
+    QTest::newRow("3, a look at the tables") << 3 << Picture::RedDevil;
+    QTest::newRow("4, used by no row") << 4 << Picture::SleepingFace;
+}
+
+void LogRowsTest::eachPictureShowsWhatItsRowsMean()
+{
+    QFETCH(int, index);
+    FormFixture f;
+    QTEST(whatItShows(f.get<ImageList>("ImageList1")->icon(index)), "shows");
+}
+
+// The pictures as the log shows them: a smile for the right answer, a sad face for the wrong one.
+void LogRowsTest::aTestsRowsShowTheirPictures()
+{
+    FormFixture f;
+    f.askOnly(7, 8, 3);
+    f.startTest();
+    f.answer("56");
+    f.answer("54");
+    f.showPageByUser(3);
+    const ReportModel& log = f.log();
+    const Picture expected[] = {Picture::Penguin, Picture::SmilingFace, Picture::SadFace, Picture::RedDevil};
+    QCOMPARE(log.rowCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(whatItShows(log.index(row, 0).data(Qt::DecorationRole).value<QIcon>()), expected[row]);
+}
+
+void LogRowsTest::rightClickOnTheLogOffersClearList()
+{
+    FormFixture f;
+    f.askOnly(7, 8, 3);
+    f.startTest();
+    f.answer("54");
+    f.showPageByUser(1);
+    QWidget* rows = f.get<ReportList>("ListView1")->viewport();
+    QTest::mouseClick(f.form.windowHandle(), Qt::RightButton, {}, rows->mapTo(&f.form, QPoint(300, 10)));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QCOMPARE(menu->actions().size(), 1);
+    QAction* clear = menu->actions().first();
+    QCOMPARE(clear->text(), QString("Clear List"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(clear).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(f.rowCount(), 0);
+    QVERIFY(f.state().ArrayForgetTable.empty());
+}
+
+// Thirty answers fill the log far below its bottom edge; the newest row shows whichever page was
+// in front while they were given.
+void LogRowsTest::newRowsAreBroughtIntoView_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("answered on the Result page") << 1;
+    QTest::newRow("answered on the Learn page") << 0;
+}
+
+void LogRowsTest::newRowsAreBroughtIntoView()
+{
+    QFETCH(int, page);
+    FormFixture f;
+    f.askOnly(7, 8, 40);
+    f.startTest();
+    f.showPageByUser(page);
+    for (int answer = 0; answer < 30; ++answer)
+        f.answer("56");
+    f.showPageByUser(1);
+    auto* log = f.get<ReportList>("ListView1");
+    const QRect last = log->visualRect(f.log().index(30, 2));
+    QVERIFY2(log->viewport()->rect().intersects(last),
+             qPrintable(QString("the last row lies at %1..%2, the log shows 0..%3")
+                            .arg(last.top()).arg(last.bottom()).arg(log->viewport()->height())));
+    QVERIFY(!log->viewport()->rect().intersects(log->visualRect(f.log().index(0, 2))));
+}
 
 void LogRowsTest::rowKindsCarryTheirPictureAndMeaning()
 {
