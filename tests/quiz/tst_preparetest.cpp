@@ -213,9 +213,11 @@ void PrepareTestTest::selectedTimesRandomUsesTheSecondChosenNumber()
 
 void PrepareTestTest::missedQuestionsAreAskedInTheOrderMissed()
 {
+    // Not the same read backwards, a pair missed twice, and factors that differ, so that questions
+    // asked in reverse, a repeat dropped or factors exchanged all show.
     QuizEngine engine = seededEngine();
-    miss(engine, {{4, 6}, {7, 8}, {4, 6}});
-    QCOMPARE(engine.state().ArrayForgetTable.size(), std::size_t(3));
+    miss(engine, {{4, 6}, {8, 7}, {4, 6}, {3, 9}});
+    QCOMPARE(engine.state().ArrayForgetTable.size(), std::size_t(4));
     for (const TMulTable& missed : engine.state().ArrayForgetTable) {
         QCOMPARE(missed.S, -1);
         QCOMPARE(missed.Ico, 0);
@@ -224,11 +226,9 @@ void PrepareTestTest::missedQuestionsAreAskedInTheOrderMissed()
 
     engine.prepareTest(settings(3, 0, 12, 50));
     const quiz::QuizState& s = engine.state();
-    QCOMPARE(s.ActLengthTable, 3);
-    QCOMPARE(s.ArrayTable.size(), std::size_t(3));
-    QCOMPARE(s.ArrayTable[0], (TMulTable{4, 6, -1, 24, 0}));
-    QCOMPARE(s.ArrayTable[1], (TMulTable{7, 8, -1, 56, 0}));
-    QCOMPARE(s.ArrayTable[2], (TMulTable{4, 6, -1, 24, 0}));
+    QCOMPARE(s.ActLengthTable, 4);
+    QCOMPARE(s.ArrayTable, (quiz::TMulTableArray{{4, 6, -1, 24, 0}, {8, 7, -1, 56, 0}, {4, 6, -1, 24, 0},
+                                                 {3, 9, -1, 27, 0}}));
 }
 
 void PrepareTestTest::withoutMissedQuestionsOrAKnownKindTheTestIsRandomPairs_data()

@@ -32,6 +32,12 @@ void setPeriods(const FormFixture& f, int milliseconds)
 } // namespace
 
 FormFixture::FormFixture()
+    : FormFixture([this] { return 12345u + static_cast<unsigned>(preparations++); })
+{
+}
+
+FormFixture::FormFixture(quiz::QuizEngine::SeedSource seeds)
+    : form(std::move(seeds))
 {
     holdClocks();
     MessageBox::answerWith([this](MessageBox::Kind, const QString& text) {

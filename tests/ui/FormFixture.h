@@ -20,12 +20,14 @@
 // again. Finds elements by their given names and acts on
 // them as a learner would: clicks, keys of the real keyboard path, settings picked in the lists.
 struct FormFixture {
-    int preparations = 0; // seeds taken: one at start-up, then one for each preparation
-    TMainForm form{[this] { return 12345u + static_cast<unsigned>(preparations++); }};
+    int preparations = 0; // seeds taken: at start-up, then one for each preparation
+    TMainForm form;
     QStringList messages;
     std::function<void()> whileMessageShows; // what happens while a message box is open
 
     FormFixture();
+    // With seeds of the given source instead, which preparations does not count.
+    explicit FormFixture(quiz::QuizEngine::SeedSource seeds);
     ~FormFixture() { MessageBox::answerWith({}); }
 
     template <typename T = QWidget>

@@ -43,6 +43,7 @@ private slots:
     void timeSpentOnEachQuestion_data();
     void timeSpentOnEachQuestion();
     void theWallClockTicksInEveryState();
+    void theRealTimersDriveBothClocks();
 };
 
 void ClockTest::fiveMinutesCountDownTickByTickAndStop()
@@ -183,6 +184,16 @@ void ClockTest::theWallClockTicksInEveryState()
     QVERIFY(wall->isEnabled() && shows());
     f.click("Button15");
     QVERIFY(wall->isEnabled() && shows());
+}
+
+// Every other test fires the ticks itself; here the timers' own seconds must arrive.
+void ClockTest::theRealTimersDriveBothClocks()
+{
+    FormFixture f;
+    f.releaseClocks();
+    f.startTest();
+    QTRY_VERIFY_WITH_TIMEOUT(f.text("Label5").startsWith("Left: 00 : 04 : 5"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.text("Label8") != "Time", 15000);
 }
 
 QTEST_MAIN(ClockTest)

@@ -29,6 +29,8 @@ private slots:
     void keypadGeometry_data();
     void keypadGeometry();
     void everyPageHasTheSameFixedSize();
+    void typingIntoAGridOrTheLogLeavesItsCurrentCell_data();
+    void typingIntoAGridOrTheLogLeavesItsCurrentCell();
 };
 
 void PagesTest::gridsHaveCellsOfOneSizeThatCannotBeChanged_data()
@@ -201,6 +203,40 @@ void PagesTest::everyPageHasTheSameFixedSize()
         QCOMPARE(pages->widget(i)->size(), QSize(566, 383));
     }
     QVERIFY(pages->geometry().right() > f.form.rect().right()); // its right edge is cut off
+}
+
+void PagesTest::typingIntoAGridOrTheLogLeavesItsCurrentCell_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QPoint>("cell"); // column, row; a cell after which another starts with "1"
+    QTest::newRow("the product grid, 8 x 8") << "StringGrid1" << 3 << QPoint(6, 6);
+    QTest::newRow("the written tables, 1 x 8") << "StringGrid2" << 4 << QPoint(0, 7);
+    QTest::newRow("the log, the second answer's number") << "ListView1" << 1 << QPoint(1, 2);
+}
+
+// During a test a digit typed anywhere goes into the answer; in a focused grid or the log it
+// must not also search for a cell starting with it. The arrows still move the current cell.
+void PagesTest::typingIntoAGridOrTheLogLeavesItsCurrentCell()
+{
+    QFETCH(QString, view);
+    QFETCH(int, page);
+    QFETCH(QPoint, cell);
+    FormFixture f;
+    f.askOnly(7, 8, 5);
+    f.startTest();
+    f.answer("56");
+    f.answer("54");
+    f.showPageByUser(page);
+    auto* cells = f.get<QAbstractItemView>(qPrintable(view));
+    const QModelIndex clicked = cells->model()->index(cell.y(), cell.x());
+    QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cells->visualRect(clicked).center());
+    QCOMPARE(cells->currentIndex(), clicked);
+    f.typeText("1");
+    QCOMPARE(f.text("Edit2"), QString("1"));
+    QCOMPARE(cells->currentIndex(), clicked);
+    f.type(Qt::Key_Up);
+    QCOMPARE(cells->currentIndex(), clicked.siblingAtRow(cell.y() - 1));
 }
 
 QTEST_MAIN(PagesTest)

@@ -50,6 +50,8 @@ private slots:
     void resumeOnAnotherPageLeavesTheFocus();
     void lastAnswerShowsTheResultAndPreparesTheNextTest();
     void exitEndsARunningTest();
+    void questionsAreDrawnAfreshFromTheClock();
+    void aNewStartAvoidsTheStalePairs();
 };
 
 void TestRunTest::transitions_data()
@@ -330,6 +332,48 @@ void TestRunTest::exitEndsARunningTest()
     QVERIFY(guard.isActive());
     QVERIFY(!f.form.isVisible());
     QVERIFY(f.messages.isEmpty());
+}
+
+namespace {
+
+QList<int> secondFactors(const FormFixture& f)
+{
+    QList<int> factors;
+    for (const quiz::TMulTable& question : f.state().ArrayTable)
+        factors.append(question.Y);
+    return factors;
+}
+
+} // namespace
+
+// "Selected Number x Random Number" has no rule against repeats: only a fresh seed from the clock
+// makes two windows, or two tests of one window, ask different questions. Twenty factors of 0..12
+// alike by chance would happen once in 13^20 runs.
+void TestRunTest::questionsAreDrawnAfreshFromTheClock()
+{
+    FormFixture first(quiz::QuizEngine::clockSeed);
+    FormFixture second(quiz::QuizEngine::clockSeed);
+    first.pickSelection(2);
+    second.pickSelection(2);
+    QVERIFY(secondFactors(first) != secondFactors(second));
+    const QList<int> prepared = secondFactors(first);
+    first.startTest();
+    QVERIFY(secondFactors(first) != prepared);
+}
+
+// "Start Test" prepares anew over the prepared test: no question of the new test repeats a pair
+// the old one held at its position or after it.
+void TestRunTest::aNewStartAvoidsTheStalePairs()
+{
+    FormFixture f(quiz::QuizEngine::clockSeed);
+    const quiz::TMulTableArray old = f.state().ArrayTable;
+    f.startTest();
+    const quiz::TMulTableArray& fresh = f.state().ArrayTable;
+    QCOMPARE(fresh.size(), old.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+        for (std::size_t later = i; later < old.size(); ++later)
+            QVERIFY2(fresh[i].X != old[later].X || fresh[i].Y != old[later].Y,
+                     qPrintable(QString("question %1 repeats the old pair at %2").arg(i + 1).arg(later + 1)));
 }
 
 QTEST_MAIN(TestRunTest)

@@ -69,6 +69,11 @@ void act(FormFixture& f, const QString& scenario)
         f.type(Qt::Key_Return);
     } else if (scenario == "serial test") {
         f.pickSelection(1);
+    } else if (scenario == "three answers, one wrong") {
+        f.askOnly(7, 8, 7);
+        f.startTest();
+        for (const char* answer : {"56", "56", "54"})
+            f.answer(answer);
     } else if (scenario == "tables viewed") {
         f.startTest();
         f.showPageByUser(4);
@@ -88,7 +93,9 @@ struct Expected {
     const char* ptBR;
 };
 
-// One status line of each kind and the start-up table, as each language writes them.
+// One status line of each kind and the start-up table, as each language writes them. The lines
+// with more than one number are read once more where the numbers differ, so that numbers put in
+// each other's places show.
 const Expected PerLanguage[] = {
     {"start-up", "Label2", "Test: Random Number x Random Number", "Test: Zufallszahl x Zufallszahl",
      "Test : Nombre au hasard x Nombre au hasard", "Prueba: Número al azar x Número al azar",
@@ -116,6 +123,19 @@ const Expected PerLanguage[] = {
     {"serial test", "Label2", "Test: [ 12] Selected Number x Serial Number", "Test: [ 12] Gewählte Zahl x der Reihe nach",
      "Test : [ 12] Nombre choisi x dans l’ordre", "Prueba: [ 12] Número elegido x en orden",
      "Test: [ 12] Wybrana liczba x po kolei", "Teste: [ 12] Número escolhido x em ordem"},
+    {"three answers, one wrong", "Label2", "Test: [ 7] Selected Number x Random Number",
+     "Test: [ 7] Gewählte Zahl x Zufallszahl", "Test : [ 7] Nombre choisi x au hasard",
+     "Prueba: [ 7] Número elegido x al azar", "Test: [ 7] Wybrana liczba x losowa",
+     "Teste: [ 7] Número escolhido x sorteado"},
+    {"three answers, one wrong", "Label4", "Number of Tests / Left: [ 7 / 4 ]", "Aufgaben / Übrig: [ 7 / 4 ]",
+     "Calculs / Restants : [ 7 / 4 ]", "Operaciones / Quedan: [ 7 / 4 ]", "Działania / Zostało: [ 7 / 4 ]",
+     "Contas / Faltam: [ 7 / 4 ]"},
+    {"three answers, one wrong", "Label7", "Correct / Incorrect: [ 2 / 1 ]", "Richtig / Falsch: [ 2 / 1 ]",
+     "Juste / Faux : [ 2 / 1 ]", "Bien / Mal: [ 2 / 1 ]", "Dobrze / Źle: [ 2 / 1 ]", "Certas / Erradas: [ 2 / 1 ]"},
+    {"three answers, one wrong", "Label24", "Total/Current/Left: 7/3/4 | Correct/Incorrect: 2/1",
+     "Gesamt/Jetzt/Übrig: 7/3/4 | Richtig/Falsch: 2/1", "Total/Actuel/Reste : 7/3/4 | Juste/Faux : 2/1",
+     "Total/Actual/Quedan: 7/3/4 | Bien/Mal: 2/1", "Razem/Teraz/Zostało: 7/3/4 | Dobrze/Źle: 2/1",
+     "Total/Atual/Faltam: 7/3/4 | Certas/Erradas: 2/1"},
     {"first tick", "Label5", "Left: 00 : 04 : 59", "Noch: 00 : 04 : 59", "Reste : 00 : 04 : 59", "Quedan: 00 : 04 : 59",
      "Zostało: 00 : 04 : 59", "Faltam: 00 : 04 : 59"},
     {"first tick", "Label23", "Test Time: 00 : 05 : 00 / Left: 00 : 04 : 59", "Testzeit: 00 : 05 : 00 / Noch: 00 : 04 : 59",
