@@ -13,7 +13,7 @@ struct LearnerAction {
     enum class Kind {
         Click,          // a push button, by the mouse: element is its name
         Key,            // a key through the window handle: number is the Qt key, text what it types
-        ClearList,      // the "Clear List" item of the result list's menu
+        ClearList,      // a right click into the log, then the "Clear List" item of its menu
         Pick,           // element is a settings list, number the item picked
         Select,         // number is the item of " Test Selection " clicked
         TickBox,        // element is a check box

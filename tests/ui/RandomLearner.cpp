@@ -12,7 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
-#include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -372,7 +372,7 @@ void RandomLearner::act(const LearnerAction& action)
                             action.modifiers);
         break;
     case Kind::ClearList:
-        elements_.get<QAction>("ClearList1")->trigger();
+        clearListFromTheMenu();
         break;
     case Kind::Pick: // the pick of a mouse: the list takes the focus
         elements_.get(qPrintable(action.element))->setFocus(Qt::MouseFocusReason);
@@ -402,6 +402,17 @@ void RandomLearner::act(const LearnerAction& action)
         elements_.get<TickTimer>("Timer2")->fire();
         break;
     }
+}
+
+// As a learner does it: a right click into the log, then the menu's one item. Without the menu
+// nothing is cleared, and the model, which expects an empty log, says so.
+void RandomLearner::clearListFromTheMenu()
+{
+    QWidget* rows = elements_.get<QAbstractItemView>("ListView1")->viewport();
+    QTest::mouseClick(f_.form.windowHandle(), Qt::RightButton, {}, rows->mapTo(&f_.form, QPoint(rows->width() / 2, 5)));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu && !menu->actions().isEmpty())
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
 }
 
 // The model is told the cell under the pointer, as the view's geometry places it: a click on a

@@ -57,6 +57,7 @@ private:
     bool allowed(LearnerAction& action);
     void act(const LearnerAction& action);
     void clickIntoView(const LearnerAction& action);
+    void clearListFromTheMenu();
     void clickIndicator(QAbstractButton* button);
     void wheel(QWidget* over, int notches);
     void tellListSearch(const LearnerAction& action, const QString& focus);

@@ -192,8 +192,8 @@ void ClockTest::theRealTimersDriveBothClocks()
     FormFixture f;
     f.releaseClocks();
     f.startTest();
-    QTRY_VERIFY_WITH_TIMEOUT(f.text("Label5").startsWith("Left: 00 : 04 : 5"), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(f.text("Label8") != "Time", 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.text("Label5").startsWith("Left: 00 : 04 : 5"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.text("Label8") != "Time", 5000);
 }
 
 QTEST_MAIN(ClockTest)
