@@ -33,8 +33,6 @@ running() {
 # Starts a private D-Bus session bus and the accessibility bus on it, and exports what the program
 # then started by start_program needs to find them and to switch Qt's AT-SPI bridge on.
 start_a11y_bus() {
-    export XDG_RUNTIME_DIR="$WORK/run"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset AT_SPI_BUS_ADDRESS
     dbus-daemon --session --nofork --address="unix:path=$WORK/session-bus" --print-address=4 \
         4>"$WORK/session-bus.address" 2>/dev/null &

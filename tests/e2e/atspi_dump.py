@@ -6,9 +6,10 @@
 
 # Prints what the Numbrook window shows, read through the accessibility bus (AT-SPI) as a screen
 # reader reads it: one accessible object a line, depth first, tab-separated:
-#   role  name  description  text  showing|hidden  [row,column for a table cell]
+#   role  name  description  text  showing|hidden  [row,column  current|other for a table cell]
 # "showing" means the object and every object above it have the state SHOWING (Qt marks the
 # cells and list items of a page that is not shown as SHOWING too).
+# A table's current cell, the one the arrow keys move, is the cell with the state FOCUSED.
 # Tabs, newlines and backslashes inside the fields are written as \t, \n and \\.
 # Run with Debian's /usr/bin/python3 (python3-pyatspi). Usage: atspi_dump.py [TITLE] [SECONDS]
 import sys
@@ -72,6 +73,8 @@ def dump(obj, parent=None, parent_role=None, parent_showing=True):
         ]
         if role == Atspi.Role.TABLE_CELL and parent_role == Atspi.Role.TABLE:
             fields.append(cell_place(obj, parent))
+            current = obj.get_state_set().contains(Atspi.StateType.FOCUSED)
+            fields.append("current" if current else "other")
         print("\t".join(fields))
     except GLib.Error as error:
         print(f"atspi_dump: skipped an object: {error.message}", file=sys.stderr)

@@ -12,6 +12,9 @@ set -euo pipefail
 PROGRAM=${1:?path of the numbrook program}
 TITLE="Numbrook 1.3.1.1 Free"
 WORK=$(mktemp -d)
+# The program's runtime folder, here rather than the one Qt would make in the temporary folder.
+export XDG_RUNTIME_DIR="$WORK/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 PROGRAM_PID=
 # Screenshots worth keeping go here: ctest sets a folder in the build tree; by hand, a temporary one.
 SHOTS=${SHOTS:-${TMPDIR:-/tmp}/numbrook-screenshots}

@@ -15,6 +15,8 @@ SKIPPED=77
 source "$(dirname "$0")/../e2e/lib.sh" /usr/bin/numbrook
 # A time limit ends the test with SIGTERM: leave through the EXIT trap, which cleans up.
 trap 'exit 143' TERM INT
+# lintian keeps caches in the temporary folder and leaves them there: they go with the test's own.
+export TMPDIR=$WORK
 
 cpack --config "$BUILD/CPackConfig.cmake" -B "$WORK/package" >/dev/null || fail "cpack could not build the package"
 DEB=$(ls "$WORK"/package/numbrook_*.deb) || fail "no package was built"
