@@ -6,8 +6,10 @@
 
 #include "ExpectedFocus.h"
 #include "ExpectedTexts.h"
+#include "Pictures.h"
 #include "QuestionSetRules.h"
 #include "UrlCatcher.h"
+#include "platform/ImageList.h"
 #include "platform/PageControl.h"
 #include "platform/PickList.h"
 #include "platform/RadioGroup.h"
@@ -52,6 +54,9 @@ WindowCheck::WindowCheck(const FormFixture& fixture, const UrlCatcher& browser)
     , elements_(fixture)
     , seedsAtOpening_(fixture.preparations)
 {
+    const auto* pictures = elements_.get<ImageList>("ImageList1");
+    for (int index = 0; index < pictures->count(); ++index)
+        pictures_.append(whatItShows(pictures->icon(index)));
 }
 
 QString WindowCheck::text(const char* label) const
@@ -270,9 +275,11 @@ QString WindowCheck::links(const ExpectedWindow& expected) const
 }
 
 // A header row shows the date and time of the step that started its test, in the C locale's
-// numeric form.
+// numeric form. Each row's picture shows what the row means, and a new answer or look at the
+// tables is brought into view.
 QString WindowCheck::log(const ExpectedWindow& expected)
 {
+    const int before = rowsChecked_;
     const int count = f_.rowCount();
     if (count != static_cast<int>(expected.rows.size()))
         return differs("the number of log rows", count, static_cast<qint64>(expected.rows.size()));
@@ -298,7 +305,37 @@ QString WindowCheck::log(const ExpectedWindow& expected)
             return QStringLiteral("log row %1 shows the start '%2', expected a second from %3")
                 .arg(rowsChecked_)
                 .arg(seen.texts[1], ExpectedText::headerWithoutRegion(want.started));
+        const QString picture = pictureOf(seen.image, want.image);
+        if (!picture.isEmpty())
+            return QStringLiteral("log row %1: %2").arg(rowsChecked_).arg(picture);
     }
+    return rowsChecked_ > before ? newestRowInView(expected) : QString();
+}
+
+// What the picture with the index the row names shows, against what the row means: a smile for a
+// right answer, a sad face for a wrong one, the penguin for a test, the devil for a look at the
+// tables.
+QString WindowCheck::pictureOf(int seen, int expected) const
+{
+    static const Picture meaning[] = {Picture::SmilingFace, Picture::SadFace, Picture::Penguin, Picture::RedDevil};
+    if (expected < 0)
+        return {};
+    const Picture shown = pictures_.value(seen, Picture::Unknown);
+    if (shown != meaning[expected])
+        return QStringLiteral("its picture %1 shows %2, not %3").arg(seen).arg(name(shown), name(meaning[expected]));
+    return {};
+}
+
+QString WindowCheck::newestRowInView(const ExpectedWindow& expected) const
+{
+    const ExpectedRow& newest = expected.rows.back();
+    if (newest.image != 0 && newest.image != 1 && newest.image != 3)
+        return {};
+    const auto* view = elements_.get<ReportList>("ListView1");
+    const QRect shown = view->visualRect(view->rows().index(static_cast<int>(expected.rows.size()) - 1, 2));
+    if (!view->viewport()->rect().intersects(shown))
+        return QStringLiteral("the newest log row lies at %1..%2, outside the log's 0..%3")
+            .arg(shown.top()).arg(shown.bottom()).arg(view->viewport()->height());
     return {};
 }
 

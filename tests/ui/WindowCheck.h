@@ -6,6 +6,7 @@
 
 #include "ExpectedWindow.h"
 #include "FormFixture.h"
+#include "Pictures.h"
 #include "WindowElements.h"
 
 class UrlCatcher;
@@ -33,6 +34,8 @@ private:
     QString settings(const ExpectedWindow& expected) const;
     QString pageAndFocus(const ExpectedWindow& expected) const;
     QString log(const ExpectedWindow& expected);
+    QString pictureOf(int seen, int expected) const;
+    QString newestRowInView(const ExpectedWindow& expected) const;
     QString messages(const ExpectedWindow& expected);
     QString links(const ExpectedWindow& expected) const;
     QString text(const char* label) const;
@@ -44,5 +47,6 @@ private:
     int rowsChecked_ = 0;
     int clearingsSeen_ = 0;
     int seedsAtOpening_;
+    QList<Picture> pictures_; // what each picture of the log shows, told from its pixels
     int messagesChecked_ = 0;
 };

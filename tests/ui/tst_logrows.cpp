@@ -8,6 +8,7 @@
 #include "FormFixture.h"
 #include "LogRows.h"
 #include "MulTable.h"
+#include "Pictures.h"
 #include "platform/ImageList.h"
 
 #include <QClipboard>
@@ -15,46 +16,6 @@
 #include <QMenu>
 
 namespace {
-
-enum class Picture { SmilingFace, SadFace, Penguin, RedDevil, SleepingFace, Unknown };
-
-// What a picture shows, told from its pixels alone, drawn four times as large as in the log: a
-// red face is the devil, a dark figure the penguin, a yellow face with blue marks the sleeper, and
-// of the other yellow faces the one whose mouth reaches lowest in the middle smiles, the one whose
-// mouth reaches lowest at its corners is sad.
-Picture whatItShows(const QIcon& icon)
-{
-    constexpr int Size = 104;
-    const QImage image = icon.pixmap(QSize(Size, Size)).toImage().convertToFormat(QImage::Format_ARGB32);
-    int opaque = 0, red = 0, dark = 0, yellow = 0, blue = 0;
-    int lowest[3] = {0, 0, 0}; // of the mouth: at the left corner, in the middle, at the right corner
-    const int bands[3][2] = {{36, 42}, {48, 56}, {62, 68}};
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() < 200)
-                continue;
-            ++opaque;
-            red += c.red() >= 180 && c.green() <= 90 && c.blue() <= 90;
-            dark += std::max({c.red(), c.green(), c.blue()}) < 80;
-            yellow += c.red() >= 230 && c.green() >= 170 && c.blue() <= 120;
-            blue += c.blue() >= 180 && c.red() < 80 && c.green() < 160;
-            const bool mouth = y > Size * 0.55 && y < Size * 0.85 && c.lightness() < 90;
-            for (int band = 0; band < 3; ++band)
-                if (mouth && x >= bands[band][0] && x < bands[band][1])
-                    lowest[band] = std::max(lowest[band], y);
-        }
-    if (red > opaque * 0.2)
-        return Picture::RedDevil;
-    if (dark > opaque * 0.35 && yellow < opaque * 0.05)
-        return Picture::Penguin;
-    if (yellow < opaque * 0.3)
-        return Picture::Unknown;
-    if (blue > 20)
-        return Picture::SleepingFace;
-    const int middleBelowCorners = lowest[1] - std::max(lowest[0], lowest[2]);
-    return middleBelowCorners > 1 ? Picture::SmilingFace : middleBelowCorners < -1 ? Picture::SadFace : Picture::Unknown;
-}
 
 // A log of two tests: the first with a right and a wrong answer and a look at the tables, the
 // second with an answer whose correct value is hidden.
@@ -74,7 +35,6 @@ const QString Header = "Row\tNo\tTest\tCorrect\tTime";
 
 } // namespace
 
-Q_DECLARE_METATYPE(Picture)
 
 class LogRowsTest : public QObject {
     Q_OBJECT
