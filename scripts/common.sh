@@ -11,7 +11,7 @@ BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 scdoc)
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    desktop-file-utils appstream dpkg-dev file valgrind lintian reuse)
+    desktop-file-utils appstream dpkg-dev debhelper file valgrind lintian blhc autopkgtest reuse)
 
 # Installs the Debian packages among "$@" that are not installed yet; nothing when all are there.
 # As root it runs apt-get itself; otherwise through sudo, which asks for the user's password. A

@@ -4,46 +4,57 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package from a finished build and checks it: lintian finds no error and no
-# warning; it depends on the Qt libraries; it carries its licence, changelog, manual page, desktop
-# files and icons. Then, as root and when no numbrook package is installed already, it installs the
-# package with apt-get, starts the installed program in its own X server, ends it by "Exit" and
-# removes the package again; otherwise that part is skipped and the test ends with status 77.
-# Usage: deb.sh BUILD_DIR
-BUILD=${1:?build folder}
+# The Debian package, built the Debian way from the source release of the work tree as it is
+# (dpkg-buildpackage -b with debian/ of the same tree, on this machine; scripts/package builds it
+# in a clean build root) and checked: lintian finds no error and no warning, blhc no missing
+# hardening flag, the binary is hardened, debian/changelog matches CHANGELOG.md, and the package
+# carries its Qt dependencies, licence, changelogs, manual page, desktop files and icons. Then, as
+# root and when no numbrook package is installed already, autopkgtest runs debian/tests on this
+# machine (the null runner: it installs the package), and the package is purged again;
+# otherwise that part is skipped and the test ends with status 77.
+# Usage: deb.sh SOURCE_DIR
+ROOT=${1:?the repository}
 SKIPPED=77
 source "$(dirname "$0")/../e2e/lib.sh" /usr/bin/numbrook
+source "$ROOT/scripts/debian.sh"
 # A time limit ends the test with SIGTERM: leave through the EXIT trap, which cleans up.
 trap 'exit 143' TERM INT
 # lintian keeps caches in the temporary folder and leaves them there: they go with the test's own.
 export TMPDIR=$WORK
 
-cpack --config "$BUILD/CPackConfig.cmake" -B "$WORK/package" >/dev/null || fail "cpack could not build the package"
-DEB=$(ls "$WORK"/package/numbrook_*.deb) || fail "no package was built"
+tree=$(debian_source_tree "$WORK" worktree)
+if ! (cd "$tree" && DEB_BUILD_OPTIONS=parallel=2 dpkg-buildpackage -us -uc -b) >"$WORK/build.log" 2>&1; then
+    tail -n 60 "$WORK/build.log"
+    fail "dpkg-buildpackage could not build the package"
+fi
+DEB=$WORK/numbrook_$NUMBROOK_VERSION-1_amd64.deb
 echo "built $(basename "$DEB")"
 
-lintian --fail-on error,warning "$DEB" || fail "lintian reports errors or warnings on the package (above)"
-echo "lintian reports no error and no warning"
+lintian --fail-on error,warning "$WORK"/numbrook_*_amd64.changes ||
+    fail "lintian reports errors or warnings (above)"
+blhc "$WORK/build.log" || fail "blhc finds hardening flags missing from the build (above)"
+echo "lintian reports no error and no warning, blhc no missing flag"
+check_changelog "$tree" || fail "the changelogs disagree"
 
 field() { dpkg-deb -f "$DEB" "$1"; }
 depends=$(field Depends)
 for needed in libqt6widgets6 libqt6svg6 libstdc++6; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
-[ "$(field Version)" = "1.3.1.1" ] || fail "package version $(field Version)"
-mail=$(sed -n 's/^NUMBROOK_MAIL_ADDRESS:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
-[ "$(field Maintainer)" = "Numbrook developers <$mail>" ] || fail "maintainer '$(field Maintainer)'"
+[ "$(field Maintainer)" = "Numbrook developers <support@numbrook.example.org>" ] || fail "maintainer '$(field Maintainer)'"
 
 dpkg-deb -x "$DEB" "$WORK/root"
+why=$(check_hardening "$WORK/root/usr/bin/numbrook") || fail "the program is not hardened: $why"
 share=$WORK/root/usr/share
 grep -qx "License: GPL-3+" "$share/doc/numbrook/copyright" || fail "the copyright file does not name GPL-3+"
-[ "$(zcat "$share/doc/numbrook/changelog.gz" | head -n1)" = "numbrook (1.3.1.1) unstable; urgency=medium" ] ||
-    fail "the changelog does not begin with release 1.3.1.1"
+[ "$(zcat "$share/doc/numbrook/changelog.Debian.gz" | head -n1)" = "numbrook ($NUMBROOK_VERSION-1) unstable; urgency=medium" ] ||
+    fail "the Debian changelog does not begin with release $NUMBROOK_VERSION-1"
+zcat "$share/doc/numbrook/changelog.gz" | grep -q "^## $NUMBROOK_VERSION " || fail "no upstream changelog"
 page=$(MANWIDTH=100 man -l "$share/man/man1/numbrook.1.gz" 2>&1) || fail "man cannot read the manual page"
 for heading in NAME SYNOPSIS DESCRIPTION PAGES KEYS "EXIT STATUS" FILES; do
     grep -qx "$heading" <<<"$page" || fail "the manual page has no $heading section"
 done
-echo "the copyright file, changelog and manual page are in place"
+echo "the program is hardened; the copyright file, changelogs and manual page are in place"
 
 desktop-file-validate "$share"/applications/*.desktop || fail "the desktop entry does not validate"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >/dev/null ||
@@ -54,7 +65,7 @@ done
 echo "the desktop entry, metadata and icons are in place and valid"
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "skipped: installing the package needs root"
+    echo "skipped: autopkgtest installs the package, which needs root"
     exit $SKIPPED
 fi
 case $(dpkg-query -W -f='${db:Status-Status}' numbrook 2>/dev/null) in
@@ -64,9 +75,9 @@ case $(dpkg-query -W -f='${db:Status-Status}' numbrook 2>/dev/null) in
 esac
 # Purged by dpkg, not apt-get: after an install cut short, apt-get refuses to remove anything.
 trap 'dpkg --purge numbrook >/dev/null 2>&1; cleanup' EXIT
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$DEB" >/dev/null || fail "apt-get could not install the package"
-start_x
-start_program
-click_at $((361 + 99)) $((429 + 25)) # "Exit"
-expect_exit 0
-echo "PASS: the package installs, and the installed program starts and ends"
+# apt reads the package as its own unprivileged user, through the test's folder.
+chmod a+rx "$WORK"
+autopkgtest --quiet "$DEB" "$tree/" -- null || fail "autopkgtest failed (above)"
+dpkg --purge numbrook >/dev/null || fail "the package does not purge"
+[ ! -e /usr/bin/numbrook ] && [ ! -e /usr/share/doc/numbrook ] || fail "the purged package left files behind"
+echo "PASS: autopkgtest passes on the installed package, and the package purges cleanly"
