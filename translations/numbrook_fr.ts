@@ -93,7 +93,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Effacer</translation>
+        <translation>Vider</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -131,7 +131,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Effacer la liste</translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Result log</source>
@@ -284,7 +284,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Resume</source>
-        <translation>Suite</translation>
+        <translation>Repartir</translation>
     </message>
 </context>
 </TS>

@@ -284,7 +284,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Resume</source>
-        <translation>Dalej</translation>
+        <translation>Wznów</translation>
     </message>
 </context>
 </TS>

@@ -12,8 +12,10 @@
 #include "platform/RadioGroup.h"
 #include "platform/ReportList.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QMenu>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QTabBar>
@@ -115,6 +117,8 @@ const Expected PerLanguage[] = {
      "Total/Actual/Quedan: 20/1/19 | Bien/Mal: 0/0", "Razem/Teraz/Zostało: 20/1/19 | Dobrze/Źle: 0/0",
      "Total/Atual/Faltam: 20/1/19 | Certas/Erradas: 0/0"},
     {"start-up", "Button14", "Start Test", "Test starten", "Commencer", "Empezar", "Zacznij test", "Começar"},
+    {"start-up", "Button13", "Clear All", "Alles neu", "Vider", "Limpiar", "Wyczyść", "Limpar"},
+    {"start-up", "Button11", "Clear", "Löschen", "Effacer", "Borrar", "Kasuj", "Apagar"},
     {"start-up", "PageControl1/tab 0", "Learn", "Lernen", "Apprendre", "Aprender", "Nauka", "Aprender"},
     {"start-up", "PageControl1/tab 4", "Numbrook", "Numbrook", "Numbrook", "Numbrook", "Numbrook", "Numbrook"},
     {"start-up", "Edit1", "A x B =", "A x B =", "A x B =", "A x B =", "A x B =", "A x B ="},
@@ -143,7 +147,7 @@ const Expected PerLanguage[] = {
      "Czas testu: 00 : 05 : 00 / Zostało: 00 : 04 : 59", "Tempo: 00 : 05 : 00 / Faltam: 00 : 04 : 59"},
     {"overrun", "Label5", "Exceeded by: 00 : 00 : 01", "Überzeit: 00 : 00 : 01", "Dépassé de : 00 : 00 : 01",
      "Te pasaste: 00 : 00 : 01", "Po czasie: 00 : 00 : 01", "Passou: 00 : 00 : 01"},
-    {"paused", "Button15", "Resume", "Weiter", "Suite", "Seguir", "Dalej", "Seguir"},
+    {"paused", "Button15", "Resume", "Weiter", "Repartir", "Seguir", "Wznów", "Retomar"},
     {"empty answer", "message box", "Enter Value!", "Gib eine Zahl ein!", "Écris un nombre !",
      "¡Escribe un número!", "Wpisz liczbę!", "Digite um número!"},
     {"tables viewed", "ListView1/log row 1", "Viewed Numbrook", "Numbrook angesehen", "Numbrook regardé",
@@ -206,6 +210,8 @@ private slots:
     void englishIsTheProgramsOwn_data();
     void englishIsTheProgramsOwn();
     void messageBoxButtonsSpeakTheLanguage();
+    void noTwoCommandsShareACaption_data();
+    void noTwoCommandsShareACaption();
 };
 
 void TranslationsTest::languageFollowsTheInterfaceLanguages_data()
@@ -284,6 +290,44 @@ void TranslationsTest::messageBoxButtonsSpeakTheLanguage()
 {
     const LanguagePack pack(LanguagePack::choose({"es-ES"}));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QString("Aceptar"));
+}
+
+void TranslationsTest::noTwoCommandsShareACaption_data()
+{
+    QTest::addColumn<QString>("uiLanguage");
+    for (const char* language : {"en-US", "de-DE", "fr-FR", "es-ES", "pl-PL", "pt-BR"})
+        QTest::newRow(language) << language;
+}
+
+// A child who presses the wrong one of two commands with one caption may lose the whole log: on
+// every page, the captions of its push buttons, radio items, check boxes and menu items, the page
+// tabs and the buttons below the pages differ from each other, letter case aside.
+void TranslationsTest::noTwoCommandsShareACaption()
+{
+    QFETCH(QString, uiLanguage);
+    const LanguagePack pack(LanguagePack::choose({uiLanguage}));
+    FormFixture f;
+    const auto* pages = f.get<PageControl>("PageControl1");
+    QStringList clashes;
+    for (int page = 0; page < pages->count(); ++page) {
+        QMap<QString, QString> commands; // caption, case folded -> the command's name
+        auto add = [&](const QString& caption, const QString& name) {
+            const QString key = QString(caption).remove(u'&').trimmed().toCaseFolded();
+            if (commands.contains(key))
+                clashes.append(QStringLiteral("page %1: \"%2\" on %3 and %4").arg(page).arg(caption, commands[key], name));
+            commands.insert(key, name);
+        };
+        for (int tab = 0; tab < pages->count(); ++tab)
+            add(pages->tabText(tab), QStringLiteral("tab %1").arg(tab));
+        for (const char* below : {"Button13", "Button14", "Button15", "Button16"})
+            add(f.text(below), below);
+        for (const QAbstractButton* button : pages->widget(page)->findChildren<QAbstractButton*>())
+            add(button->text(), button->objectName());
+        for (const QMenu* menu : pages->widget(page)->findChildren<QMenu*>())
+            for (const QAction* item : menu->actions())
+                add(item->text(), item->objectName());
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
 }
 
 QTEST_MAIN(TranslationsTest)
