@@ -20,7 +20,6 @@ inline const QColor Red{255, 0, 0};
 inline const QColor Yellow{255, 255, 0};
 inline const QColor Navy{0, 0, 128};
 inline const QColor White{255, 255, 255};
-inline const QColor Black{0, 0, 0};
 
 // "Press Start" and the time left: green letters, transparent (the sky blue does not show).
 inline const LabelLook GreenLine{SkyBlue, Green, true};

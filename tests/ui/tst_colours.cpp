@@ -7,6 +7,7 @@
 // group boxes, and the fills and outlines of the rounded shapes as they are painted. The colours
 // that change while a test runs are held to the same values in tst_clock.
 
+#include "Colours.h"
 #include "FormFixture.h"
 #include "platform/StyledLabel.h"
 
@@ -30,17 +31,16 @@ void ColoursTest::linesAtStartup_data()
     QTest::addColumn<QColor>("font");
     QTest::addColumn<QColor>("background"); // set; it shows only where the line is opaque
     QTest::addColumn<bool>("transparent");
-    const QColor navy(0, 0, 128), green(0, 128, 0), white(255, 255, 255), lightGreen(128, 255, 128);
-    const QColor skyBlue(166, 202, 240);
+    using namespace Rgb;
     for (const char* line : {"Label2", "Label4", "Label7", "Label8", "Label12"})
-        QTest::newRow(line) << line << navy << lightGreen << true;
-    QTest::newRow("Label5, Press Start") << "Label5" << green << skyBlue << true;
-    QTest::newRow("Edit1") << "Edit1" << navy << white << false;
-    QTest::newRow("Edit2") << "Edit2" << navy << white << false;
-    QTest::newRow("Label23, idle test time") << "Label23" << green << skyBlue << true;
-    QTest::newRow("Label24, summary") << "Label24" << green << skyBlue << true;
+        QTest::newRow(line) << line << Navy << LightGreen << true;
+    QTest::newRow("Label5, Press Start") << "Label5" << Green << SkyBlue << true;
+    QTest::newRow("Edit1") << "Edit1" << Navy << White << false;
+    QTest::newRow("Edit2") << "Edit2" << Navy << White << false;
+    QTest::newRow("Label23, idle test time") << "Label23" << Green << SkyBlue << true;
+    QTest::newRow("Label24, summary") << "Label24" << Green << SkyBlue << true;
     for (const char* about : {"Label13", "Label17", "Label18", "Label27"})
-        QTest::newRow(about) << about << navy << lightGreen << false;
+        QTest::newRow(about) << about << Navy << LightGreen << false;
 }
 
 // A transparent line's background is set but does not show: the panel behind it does.
@@ -67,17 +67,16 @@ void ColoursTest::backgrounds()
 {
     QFETCH(QString, element);
     FormFixture f;
-    const QColor lightGreen(128, 255, 128);
-    QCOMPARE(f.form.palette().color(QPalette::Window), lightGreen);
+    QCOMPARE(f.form.palette().color(QPalette::Window), Rgb::LightGreen);
     QWidget* shown = f.get(qPrintable(element));
-    QCOMPARE(shown->palette().color(QPalette::Window), lightGreen);
+    QCOMPARE(shown->palette().color(QPalette::Window), Rgb::LightGreen);
     QVERIFY(shown->autoFillBackground() || qobject_cast<QGroupBox*>(shown) || element == "ComboNumber");
 }
 
 void ColoursTest::startTestIsGreen()
 {
     FormFixture f;
-    QCOMPARE(f.get("Button14")->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
+    QCOMPARE(f.get("Button14")->palette().color(QPalette::ButtonText), Rgb::Green);
 }
 
 void ColoursTest::shapes_data()
@@ -85,12 +84,12 @@ void ColoursTest::shapes_data()
     QTest::addColumn<QString>("shape");
     QTest::addColumn<QColor>("fill");
     QTest::addColumn<QColor>("outline");
-    const QColor lightGreen(128, 255, 128), white(255, 255, 255);
+    using namespace Rgb;
     for (const char* shape : {"Shape1", "Shape2", "Shape3", "Shape4"})
-        QTest::newRow(shape) << shape << lightGreen << lightGreen;
-    QTest::newRow("Shape5") << "Shape5" << lightGreen << white;
-    QTest::newRow("Shape6") << "Shape6" << lightGreen << white;
-    QTest::newRow("Shape7") << "Shape7" << white << lightGreen;
+        QTest::newRow(shape) << shape << LightGreen << LightGreen;
+    QTest::newRow("Shape5") << "Shape5" << LightGreen << White;
+    QTest::newRow("Shape6") << "Shape6" << LightGreen << White;
+    QTest::newRow("Shape7") << "Shape7" << White << LightGreen;
 }
 
 // As painted: the middle of the shape, and the middle of its top edge.
