@@ -1,11 +1,4 @@
 <?xml version="1.0" encoding="utf-8"?>
-
-<!--
-SPDX-FileCopyrightText: 2026 The Numbrook developers
-
-SPDX-License-Identifier: GPL-3.0-or-later
--->
-
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
@@ -27,7 +20,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Enter</source>
-        <translation>Eingabe</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>---  Use the keyboard or mouse  ---</source>
@@ -54,7 +47,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Viewed tables</source>
-        <translation>Tabellen angesehen</translation>
+        <translation>Einmaleins angesehen</translation>
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
@@ -69,7 +62,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Result</source>
-        <translation>Ergebnis</translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -174,7 +167,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>From Incorrect Answers</source>
-        <translation>Aus falschen Antworten</translation>
+        <translation>Fehler wiederholen</translation>
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
@@ -210,7 +203,15 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Neu: Liste leeren</translation>
+        <translation>Bei Start leeren</translation>
+    </message>
+    <message>
+        <source>x 1,2,3...</source>
+        <translation>x 1, 2, 3…</translation>
+    </message>
+    <message>
+        <source>x ?,?,?...</source>
+        <translation>x ?, ?, ?…</translation>
     </message>
 </context>
 <context>
@@ -229,7 +230,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>From Incorrect Answers</source>
-        <translation>Aus falschen Antworten</translation>
+        <translation>Fehler wiederholen</translation>
     </message>
     <message>
         <source>Test: %1</source>
@@ -261,7 +262,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Exceeded by: %1</source>
-        <translation>Überzeit: %1</translation>
+        <translation>Zeit überzogen: %1</translation>
     </message>
     <message>
         <source>Time</source>

@@ -1,11 +1,4 @@
 <?xml version="1.0" encoding="utf-8"?>
-
-<!--
-SPDX-FileCopyrightText: 2026 The Numbrook developers
-
-SPDX-License-Identifier: GPL-3.0-or-later
--->
-
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
@@ -69,7 +62,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Result</source>
-        <translation>Resultado</translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -131,7 +124,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Borrar la lista</translation>
+        <translation>Limpiar la lista</translation>
     </message>
     <message>
         <source>Result log</source>
@@ -162,7 +155,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Número al azar x Número al azar</translation>
+        <translation>Número al azar x número al azar</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
@@ -210,14 +203,22 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Borrar al empezar</translation>
+        <translation>Limpiar al empezar</translation>
+    </message>
+    <message>
+        <source>x 1,2,3...</source>
+        <translation>x 1, 2, 3…</translation>
+    </message>
+    <message>
+        <source>x ?,?,?...</source>
+        <translation>x ?, ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Número al azar x Número al azar</translation>
+        <translation>Número al azar x número al azar</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>

@@ -1,11 +1,4 @@
 <?xml version="1.0" encoding="utf-8"?>
-
-<!--
-SPDX-FileCopyrightText: 2026 The Numbrook developers
-
-SPDX-License-Identifier: GPL-3.0-or-later
--->
-
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
@@ -162,7 +155,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Nombre au hasard x Nombre au hasard</translation>
+        <translation>Nombre au hasard x nombre au hasard</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
@@ -212,12 +205,20 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <source>Clear Result IF New</source>
         <translation>Vider au début</translation>
     </message>
+    <message>
+        <source>x 1,2,3...</source>
+        <translation>x 1, 2, 3…</translation>
+    </message>
+    <message>
+        <source>x ?,?,?...</source>
+        <translation>x ?, ?, ?…</translation>
+    </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Nombre au hasard x Nombre au hasard</translation>
+        <translation>Nombre au hasard x nombre au hasard</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>

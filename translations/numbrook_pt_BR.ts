@@ -1,11 +1,4 @@
 <?xml version="1.0" encoding="utf-8"?>
-
-<!--
-SPDX-FileCopyrightText: 2026 The Numbrook developers
-
-SPDX-License-Identifier: GPL-3.0-or-later
--->
-
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
@@ -69,7 +62,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Result</source>
-        <translation>Resultado</translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -162,7 +155,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Número sorteado x Número sorteado</translation>
+        <translation>Número sorteado x número sorteado</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
@@ -206,18 +199,26 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Show Correct Value</source>
-        <translation>Mostrar o certo</translation>
+        <translation>Mostrar a resposta</translation>
     </message>
     <message>
         <source>Clear Result IF New</source>
         <translation>Limpar ao começar</translation>
+    </message>
+    <message>
+        <source>x 1,2,3...</source>
+        <translation>x 1, 2, 3…</translation>
+    </message>
+    <message>
+        <source>x ?,?,?...</source>
+        <translation>x ?, ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Número sorteado x Número sorteado</translation>
+        <translation>Número sorteado x número sorteado</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
@@ -261,7 +262,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <source>Exceeded by: %1</source>
-        <translation>Passou: %1</translation>
+        <translation>Passou do tempo: %1</translation>
     </message>
     <message>
         <source>Time</source>

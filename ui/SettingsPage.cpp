@@ -76,9 +76,9 @@ void buildSelection(MainFormView& v, QWidget* page)
     // The chosen numbers sit beside the items "Selected Number x ..." they belong to.
     QWidget* panel7 = panel(page, "Panel7", {334, 141, 111, 57}, Looks::LightGreen);
     v.ComboSelect = pickList(panel7, "ComboSelect", {2, 3, 42, 21}, font(11, true));
-    autoLabel(panel7, "Label9", {49, 8}, "x 1,2,3...", font(13, true))->setBuddy(v.ComboSelect);
+    autoLabel(panel7, "Label9", {49, 8}, SettingsPage::tr("x 1,2,3..."), font(13, true))->setBuddy(v.ComboSelect);
     v.ComboSelect2 = pickList(panel7, "ComboSelect2", {2, 30, 42, 21}, font(11, true));
-    autoLabel(panel7, "Label19", {49, 35}, "x ?,?,?...", font(13, true))->setBuddy(v.ComboSelect2);
+    autoLabel(panel7, "Label19", {49, 35}, SettingsPage::tr("x ?,?,?..."), font(13, true))->setBuddy(v.ComboSelect2);
     v.ComboSelect->setAccessibleDescription(SettingsPage::tr("The number of Selected Number x Serial Number"));
     v.ComboSelect2->setAccessibleDescription(SettingsPage::tr("The number of Selected Number x Random Number"));
 }

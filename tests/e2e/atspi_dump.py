@@ -7,6 +7,7 @@
 # Prints what the Numbrook window shows, read through the accessibility bus (AT-SPI) as a screen
 # reader reads it: one accessible object a line, depth first, tab-separated:
 #   role  name  description  text  showing|hidden  [row,column  current|other for a table cell]
+#                                                  [x,y for a page tab: its middle on the screen]
 # "showing" means the object and every object above it have the state SHOWING (Qt marks the
 # cells and list items of a page that is not shown as SHOWING too).
 # A table's current cell, the one the arrow keys move, is the cell with the state FOCUSED.
@@ -75,6 +76,9 @@ def dump(obj, parent=None, parent_role=None, parent_showing=True):
             fields.append(cell_place(obj, parent))
             current = obj.get_state_set().contains(Atspi.StateType.FOCUSED)
             fields.append("current" if current else "other")
+        if role == Atspi.Role.PAGE_TAB:
+            box = obj.get_extents(Atspi.CoordType.SCREEN)
+            fields.append(f"{box.x + box.width // 2},{box.y + box.height // 2}")
         print("\t".join(fields))
     except GLib.Error as error:
         print(f"atspi_dump: skipped an object: {error.message}", file=sys.stderr)

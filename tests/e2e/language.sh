@@ -4,13 +4,51 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# In a German desktop session (LANGUAGE=de) the real program speaks German, read back through the
-# accessibility bus as a screen reader reads it: the start-up lines, the buttons, the tabs, and
-# after "Test starten" the countdown and the pause button's two captions. The window caption, the
-# version line and the question's " x " and " = " stay as they are. Leaves a picture of the
-# German Learn page in $SHOTS.
+# In a desktop session in another language (LANGUAGE=de or uk, the second argument) the real
+# program speaks it, read back through the accessibility bus as a screen reader reads it: the
+# start-up lines, the buttons and tabs, a whole two-question test (paused and resumed, one answer
+# right and one wrong, both to 7 x 8) and its rows on the Result page. The window caption, the
+# version line and the question's " x " and " = " stay as they are. Leaves a picture of the Learn
+# page during the test in $SHOTS.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.sh"
+
+LANGUAGE_CODE=${2:?language: de or uk}
+
+# The texts each language shows, in the order the test reads them.
+case $LANGUAGE_CODE in
+de)
+    PRESS_START="Drück auf „Test starten“"
+    CAPTIONS=("Test starten" "Pause" "Alles neu" "Löschen" "Beenden" "OK" "Lernen" "Ergebnisse" "Einstellungen"
+        "Einmaleins" "Numbrook" "Info")
+    KIND="Test: [ 7] Gewählte Zahl x Zufallszahl"
+    COUNT="Aufgaben / Übrig: [ 2 / 2 ]"
+    SCORE_BEFORE="Richtig / Falsch: [ 0 / 0 ]"
+    SCORE_AFTER_ONE="Richtig / Falsch: [ 1 / 0 ]"
+    PLANNED="Testzeit: 00 : 05 : 00"
+    LEFT="^Noch: 00 : 04 : [0-5][0-9]$"
+    RESUME="Weiter"
+    PAUSE="Pause"
+    SUMMARY="Gesamt/Jetzt/Übrig: 2/2/0 | Richtig/Falsch: 1/1"
+    ROWS=("Test" "Richtige Antwort" "Falsche Antwort")
+    ;;
+uk)
+    PRESS_START="Натисни «Почати тест»"
+    CAPTIONS=("Почати тест" "Пауза" "Заново" "Стерти" "Вийти" "Готово" "Навчання" "Результати" "Параметри"
+        "Таблиця" "Numbrook" "Про програму")
+    KIND="Тест: [ 7] Вибране число x випадкове"
+    COUNT="Приклади / Залишилось: [ 2 / 2 ]"
+    SCORE_BEFORE="Правильно / Неправильно: [ 0 / 0 ]"
+    SCORE_AFTER_ONE="Правильно / Неправильно: [ 1 / 0 ]"
+    PLANNED="Час тесту: 00 : 05 : 00"
+    LEFT="^Залишилось: 00 : 04 : [0-5][0-9]$"
+    RESUME="Вперед"
+    PAUSE="Пауза"
+    SUMMARY="Усього/Зараз/Залишилось: 2/2/0 | Правильно/Неправильно: 1/1"
+    ROWS=("Тест" "Правильна відповідь" "Неправильна відповідь")
+    ;;
+*) fail "no texts for the language '$LANGUAGE_CODE'" ;;
+esac
 
 # Whether a name or text showing in the last read_screen matches the extended regular expression.
 shows() {
@@ -18,9 +56,17 @@ shows() {
         END { exit !found }' "$SCREEN_FILE"
 }
 
+# Clicks the page tab with this caption, wherever the language's captions put it.
+open_tab() {
+    local middle
+    middle=$(awk -F'\t' -v name="$1" '$1 == "page tab" && $2 == name { print $6; exit }' "$SCREEN_FILE")
+    [ -n "$middle" ] || fail "no page tab '$1'"
+    xdotool mousemove --sync "${middle%,*}" "${middle#*,}" click 1
+}
+
 # Reads the window again and again until a name or text showing matches; the clock runs meanwhile.
 wait_for() {
-    local deadline=$((SECONDS + 30))
+    local deadline=$((SECONDS + 30 * WAIT_SCALE))
     read_screen
     until shows "$1"; do
         [ "$SECONDS" -lt "$deadline" ] || fail "nothing showing matches '$1'"
@@ -28,39 +74,54 @@ wait_for() {
     done
 }
 
-export LANGUAGE=de LANG=C.UTF-8 LC_ALL=
+export LANGUAGE=$LANGUAGE_CODE LANG=C.UTF-8 LC_ALL=
 start_x
 start_a11y_bus
 start_program
 read_screen
-expect_text "Test: Zufallszahl x Zufallszahl"
-expect_text "Aufgaben / Übrig: [ 20 / 20 ]"
-expect_text "Richtig / Falsch: [ 0 / 0 ]"
-expect_text "Testzeit: 00 : 05 : 00"
-xdotool key 4
-wait_for "^4$"
-# The picture of the German window beside the English one in the README comes from here.
-import -window "$WINDOW" "$WORK/learn-page-de.png"
-keep_shot learn-page-de "$WORK/learn-page-de.png"
-expect_text "Drück auf „Test starten“"
+expect_text "$PRESS_START"
 expect_text "A x B ="
-for caption in "Test starten" "Pause" "Alles neu" "Löschen" "Beenden" "Eingabe" "Lernen" "Ergebnis" "Einstellungen" \
-    "Einmaleins" "Numbrook" "Info"; do
+for caption in "${CAPTIONS[@]}"; do
     expect_text "$caption"
 done
 
-click_at $((12 + 93)) $((429 + 25)) # "Test starten"
-wait_for "^Noch: 00 : 04 : [0-5][0-9]$"
-expect_text "Testzeit: 00 : 05 : 00"
-xdotool key 4
-wait_for "^4$"
-# The picture of the German window beside the English one in the README comes from here.
-import -window "$WINDOW" "$WORK/learn-page-de.png"
-keep_shot learn-page-de "$WORK/learn-page-de.png"
-click_at $((200 + 37)) $((429 + 25)) # "Pause"
-wait_for "^Weiter$"
-click_at $((200 + 37)) $((429 + 25)) # "Weiter"
-wait_for "^Pause$"
-click_at $((361 + 99)) $((429 + 25)) # "Beenden"
+# Every question 7 x 8, as in the English whole test.
+open_tab "${CAPTIONS[8]}"   # the Settings page
+click_at 125 215            # "Selected Number x Random Number"
+pick_in_list 360 215 7      # its selected number: 7
+pick_in_list 174 109 8      # Range Table From: 8
+pick_in_list 245 109 8      # To: 8
+pick_in_list 382 108 0      # Number of Tests: 2
+click_at 105 454            # "Start Test"
+
+wait_text "7 x 8 ="
+expect_text "$KIND"
+expect_text "$COUNT"
+expect_text "$SCORE_BEFORE"
+expect_text "$PLANNED"
+wait_for "$LEFT"
+click_at $((200 + 37)) $((429 + 25)) # Stop
+wait_for "^$RESUME$"
+click_at $((200 + 37)) $((429 + 25)) # Resume
+wait_for "^$PAUSE$"
+
+xdotool type --delay 60 56
+wait_text "56"
+# The picture of the Learn page during a test in the README comes from here.
+import -window "$WINDOW" "$WORK/learn-page-$LANGUAGE_CODE.png"
+keep_shot "learn-page-$LANGUAGE_CODE" "$WORK/learn-page-$LANGUAGE_CODE.png"
+xdotool key Return
+wait_text "$SCORE_AFTER_ONE"
+xdotool type --delay 60 57
+xdotool key Return
+
+wait_text "$SUMMARY"
+expect_cell 0,0 "${ROWS[0]}"
+expect_cell 1,0 "${ROWS[1]}"
+expect_cell 1,2 "7 x 8 = 56"
+expect_cell 2,0 "${ROWS[2]}"
+expect_cell 2,2 "7 x 8 = 57"
+
+click_at $((361 + 99)) $((429 + 25)) # Exit
 expect_exit 0
-echo "PASS: the window read through AT-SPI in German"
+echo "PASS: a whole test in the language '$LANGUAGE_CODE', read through AT-SPI"

@@ -264,6 +264,8 @@ const std::vector<Row>& rows()
         {"selection serial", "ComboNumber", Fit::RadioItem, [](FormFixture& f) { return radioItem(f, 1); }, "Panel7", 1},
         {"selection selected random", "ComboNumber", Fit::RadioItem, [](FormFixture& f) { return radioItem(f, 2); }, "Panel7", 2},
         {"selection missed", "ComboNumber", Fit::RadioItem, [](FormFixture& f) { return radioItem(f, 3); }, nullptr, 3},
+        {"serial factors", "Label9", Fit::AutoLabel, [](FormFixture& f) { return shown(f, "Label9"); }},
+        {"random factors", "Label19", Fit::AutoLabel, [](FormFixture& f) { return shown(f, "Label19"); }},
         {"time group", "GroupBox1", Fit::GroupTitle, [](FormFixture& f) { return f.get<QGroupBox>("GroupBox1")->title(); }},
         {"Hour", "Label20", Fit::AutoLabel, [](FormFixture& f) { return shown(f, "Label20"); }, "Label21"},
         {"Minutes", "Label21", Fit::AutoLabel, [](FormFixture& f) { return shown(f, "Label21"); }, "Label22"},
@@ -306,7 +308,7 @@ void TranslationsFitTest::everyTextFitsItsElement_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("row");
     const QStringList languages = QStringList{QString()} + LanguagePack::spoken();
-    QVERIFY2(languages.size() == 6, "English and five translations");
+    QVERIFY2(languages.size() == 13, "English and twelve translations");
     for (const QString& language : languages)
         for (int row = 0; row < int(rows().size()); ++row)
             QTest::addRow("%s: %s", language.isEmpty() ? "en" : qPrintable(language), rows()[row].name)
