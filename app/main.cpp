@@ -5,7 +5,7 @@
 #include "BuildInfo.h"
 #include "LanguagePack.h"
 #include "MainUnit.h"
-#include "platform/SvgPicture.h"
+#include "platform/Picture.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -18,7 +18,7 @@ int main(int, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Numbrook"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::AppId));
     const LanguagePack language(LanguagePack::choose(QLocale::system().uiLanguages()));
-    QApplication::setWindowIcon(SvgPicture::icon(QStringLiteral(":/pictures/icon.svg"), {16, 32, 64}));
+    QApplication::setWindowIcon(Picture::icon(QStringLiteral("icon"), {16, 32, 64}));
     TMainForm mainForm;
     mainForm.show();
     application.exec();

@@ -8,6 +8,8 @@
 # Sourced by scripts/windows.
 
 QT_VERSION_WANTED=6.4.2
+# The cross compiler, the tools of the build and the installer, and Wine for the tests.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis icoutils wine wine64)
 QT_TOOLCHAIN=$ROOT/packaging/windows/mingw-w64.cmake
 CACHE_ROOT=${XDG_CACHE_HOME:-$HOME/.cache}/numbrook
 

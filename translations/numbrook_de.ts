@@ -16,7 +16,7 @@
     <name>LearnPage</name>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?, ?…</translation>
+        <translation>x ?, ?…</translation>
     </message>
 </context>
 <context>

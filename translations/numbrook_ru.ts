@@ -147,7 +147,7 @@
     </message>
     <message>
         <source> Number of Tests </source>
-        <translation> Количество примеров </translation>
+        <translation> Число примеров </translation>
     </message>
     <message>
         <source> Test Selection </source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?, ?…</translation>
+        <translation>x ?, ?…</translation>
     </message>
 </context>
 <context>

@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?, ?…</translation>
+        <translation>x ?, ?…</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
 #include "FormParts.h"
 #include "Looks.h"
 #include "MainFormView.h"
-#include "platform/SvgPicture.h"
+#include "platform/Picture.h"
 
 #include <QCoreApplication>
 
@@ -24,7 +24,7 @@ const LabelLook OnGreen{Looks::LightGreen, Looks::Navy, false};
 void buildAboutPage(MainFormView& v, QWidget* page)
 {
     shape(page, "Shape4", {8, 12, 547, 360}, Looks::LightGreen, Looks::LightGreen);
-    auto* picture = new SvgPicture("Image1", ":/pictures/about.svg", page);
+    auto* picture = new Picture("Image1", "about", page);
     picture->setGeometry(51, 54, 239, 239);
     const QFont text = font(13, true);
     label(page, "Label13", {317, 117, 74, 16}, AboutPage::tr("For my son."), text, OnGreen)->adjustSize();

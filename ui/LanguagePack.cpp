@@ -49,7 +49,9 @@ LanguagePack::LanguagePack(const QString& language)
         return;
     if (program_.load(Prefix + language, Folder))
         QCoreApplication::installTranslator(&program_);
-    if (qt_.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Qt's texts come compiled in where Qt's translations are not installed beside it (Windows).
+    const QString qtTexts = QStringLiteral("qtbase_") + language;
+    if (qt_.load(qtTexts, Folder) || qt_.load(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);
 }
 

@@ -72,10 +72,7 @@ void buildMainForm(MainFormView& v, QWidget* form)
     colours.setColor(QPalette::Window, Looks::LightGreen);
     form->setPalette(colours);
 
-    v.ImageList1 = new ImageList("ImageList1",
-                                 {":/pictures/smile.svg", ":/pictures/sad.svg", ":/pictures/penguin.svg",
-                                  ":/pictures/devil.svg", ":/pictures/sleep.svg"},
-                                 form);
+    v.ImageList1 = new ImageList("ImageList1", {"smile", "sad", "penguin", "devil", "sleep"}, form);
     // The test clock counts the learner's seconds, so its first tick must come one full second after
     // a start; the wall clock only shows the time of day and may let the system bunch its wake-ups.
     v.Timer1 = new TickTimer("Timer1", false, form, Qt::PreciseTimer);

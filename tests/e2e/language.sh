@@ -19,7 +19,7 @@ LANGUAGE_CODE=${2:?language: de or uk}
 case $LANGUAGE_CODE in
 de)
     PRESS_START="Drück auf „Test starten“"
-    CAPTIONS=("Test starten" "Pause" "Alles neu" "Löschen" "Beenden" "OK" "Lernen" "Ergebnisse" "Einstellungen"
+    CAPTIONS=("Test starten" "Pause" "Alles neu" "Leeren" "Beenden" "OK" "Lernen" "Ergebnisse" "Einstellungen"
         "Einmaleins" "Numbrook" "Info")
     KIND="Test: [ 7] Gewählte Zahl x Zufallszahl"
     COUNT="Aufgaben / Übrig: [ 2 / 2 ]"

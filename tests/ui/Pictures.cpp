@@ -16,7 +16,9 @@
 Picture whatItShows(const QIcon& icon)
 {
     constexpr int Size = 104;
-    const QImage image = icon.pixmap(QSize(Size, Size)).toImage().convertToFormat(QImage::Format_ARGB32);
+    // The log's 26-pixel pictures as a screen scaled four times shows them: drawn from the vector
+    // source, or the bitmap drawn for that scale.
+    const QImage image = icon.pixmap(QSize(Size / 4, Size / 4), 4.0).toImage().convertToFormat(QImage::Format_ARGB32);
     int opaque = 0, red = 0, dark = 0, yellow = 0, blue = 0;
     int lowest[3] = {0, 0, 0}; // of the mouth: at the left corner, in the middle, at the right corner
     const int bands[3][2] = {{36, 42}, {48, 56}, {62, 68}};

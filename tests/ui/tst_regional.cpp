@@ -20,12 +20,23 @@ struct RegionalFormats {
 RegionalFormats formatsOfTheRun()
 {
     const QString region = qEnvironmentVariable("LC_ALL").section(u'.', 0, 0);
+#ifdef Q_OS_WIN
+    // Windows' own formats, with four-digit years; it has no locale without regional settings,
+    // and English (Sweden) stands in for it.
+    if (region == QLatin1String("de_DE"))
+        return {"HH:mm:ss", "dd.MM.yyyy"};
+    if (region == QLatin1String("en_US"))
+        return {"h:mm:ss AP", "M/d/yyyy"};
+    if (region == QLatin1String("en_SE"))
+        return {"HH:mm:ss", "yyyy-MM-dd"};
+#else
     if (region == QLatin1String("de_DE"))
         return {"HH:mm:ss", "dd.MM.yy"};
     if (region == QLatin1String("en_US"))
         return {"h:mm:ss AP", "M/d/yy"};
     if (region == QLatin1String("C"))
         return {"HH:mm:ss", "yyyy-MM-dd"};
+#endif
     qFatal("no formats written down for LC_ALL=%s", qPrintable(region));
 }
 

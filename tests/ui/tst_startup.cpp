@@ -89,7 +89,7 @@ void StartupTest::everyNamedElementExists_data()
     QTest::newRow("ClearList1") << "QAction";
     for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8"})
         QTest::newRow(name) << "QWidget";
-    QTest::newRow("Image1") << "SvgPicture";
+    QTest::newRow("Image1") << "Picture";
     for (const char* name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6", "Shape7"})
         QTest::newRow(name) << "RoundShape";
     for (const char* name : {"GroupBox1", "GroupBox2", "GroupBox3"})

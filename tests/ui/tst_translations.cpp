@@ -120,7 +120,7 @@ const Expected PerLanguage[] = {
     {"start-up", "Button13",
      {"Clear All", "Alles neu", "Vider", "Limpiar", "Wyczyść", "Limpar", "Azzera", "Opnieuw", "Znovu", "Börja om", "Sıfırla", "Заново", "Заново"}},
     {"start-up", "Button11",
-     {"Clear", "Löschen", "Effacer", "Borrar", "Kasuj", "Apagar", "Cancella", "Wissen", "Smazat", "Sudda", "Sil", "Стерти", "Стереть"}},
+     {"Clear", "Leeren", "Effacer", "Borrar", "Kasuj", "Apagar", "Cancella", "Wissen", "Smazat", "Sudda", "Sil", "Стерти", "Стереть"}},
     {"start-up", "Button12",
      {"Enter", "OK", "Valider", "Aceptar", "Gotowe", "Responder", "OK", "OK", "OK", "OK", "Tamam", "Готово", "Готово"}},
     {"start-up", "PageControl1/tab 0",

@@ -3,11 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ImageList.h"
+#include "Picture.h"
 
-ImageList::ImageList(const QString& name, const QStringList& files, QObject* parent)
+ImageList::ImageList(const QString& name, const QStringList& pictures, QObject* parent)
     : QObject(parent)
-    , files_(files)
-    , icons_(files.size())
+    , pictures_(pictures)
+    , icons_(pictures.size())
 {
     setObjectName(name);
 }
@@ -17,6 +18,6 @@ QIcon ImageList::icon(int index) const
     if (index < 0 || index >= count())
         return QIcon();
     if (icons_[index].isNull())
-        icons_[index] = QIcon(files_[index]);
+        icons_[index] = Picture::icon(pictures_[index]);
     return icons_[index];
 }

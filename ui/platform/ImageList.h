@@ -8,17 +8,17 @@
 #include <QList>
 #include <QObject>
 
-// A numbered set of small pictures that list rows refer to by index (-1 for none). Each picture
-// is read when a row first shows it, so the set costs nothing at start-up.
+// A numbered set of small pictures, named as in Picture, that list rows refer to by index (-1 for
+// none). Each picture is read when a row first shows it, so the set costs nothing at start-up.
 class ImageList : public QObject {
     Q_OBJECT
 public:
-    ImageList(const QString& name, const QStringList& files, QObject* parent);
+    ImageList(const QString& name, const QStringList& pictures, QObject* parent);
 
-    int count() const { return static_cast<int>(files_.size()); }
+    int count() const { return static_cast<int>(pictures_.size()); }
     QIcon icon(int index) const;
 
 private:
-    QStringList files_;
+    QStringList pictures_;
     mutable QList<QIcon> icons_;
 };

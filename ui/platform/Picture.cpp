@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Picture.h"
+
+#include <QPainter>
+
+Picture::Picture(const QString& name, const QString& picture, QWidget* parent)
+    : QWidget(parent)
+    , picture_(picture)
+{
+    setObjectName(name);
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    const qreal scale = devicePixelRatioF();
+    if (drawn_.isNull() || drawn_.devicePixelRatio() != scale)
+        drawn_ = drawn(picture_, size(), scale);
+    QPainter painter(this);
+    const QSizeF shown = drawn_.deviceIndependentSize();
+    painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), drawn_);
+}
