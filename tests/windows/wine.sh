@@ -10,6 +10,9 @@
 
 WINDOWS_BUILD=${1:?the Windows build folder}
 export WINEPREFIX=$WINDOWS_BUILD/wine-prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's server keeps its socket folder in the temporary folder and leaves it there.
+export TMPDIR=$WINDOWS_BUILD/tmp
+mkdir -p "$TMPDIR"
 
 # Skips the test (ctest shows it as skipped) when the Windows build is not there.
 need_windows_build() {
