@@ -54,6 +54,8 @@ void AnswersTest::anAnswerIsMarkedAndLogged_data()
     QTest::addColumn<QString>("correctColumn");
     QTest::newRow("right") << "56" << true << 0 << "7 x 8 = 56" << "56";
     QTest::newRow("wrong") << "54" << true << 1 << "7 x 8 = 54" << "56";
+    QTest::newRow("one above the product") << "57" << true << 1 << "7 x 8 = 57" << "56";
+    QTest::newRow("one below the product") << "55" << true << 1 << "7 x 8 = 55" << "56";
     QTest::newRow("leading zero is dropped") << "056" << true << 0 << "7 x 8 = 56" << "56";
     QTest::newRow("right, correct value hidden") << "56" << false << 0 << "7 x 8 = 56" << "?";
     QTest::newRow("wrong, correct value hidden") << "54" << false << 1 << "7 x 8 = 54" << "?";
