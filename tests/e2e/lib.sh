@@ -160,6 +160,18 @@ not() {
     ! "$@"
 }
 
+# With the Settings page in front: a test of two questions, each 7 x 8 ("Selected Number x Random
+# Number" with 7, factors from 8 to 8), then "Start Test". A swapped pair would read 8 x 7, and a
+# wrong answer 57 differs from the right one, 56, shown beside it in the log.
+start_two_questions_of_7_times_8() {
+    click_at 125 215            # "Selected Number x Random Number"
+    pick_in_list 360 215 7      # its selected number: 7
+    pick_in_list 174 109 8      # Range Table From: 8
+    pick_in_list 245 109 8      # To: 8
+    pick_in_list 382 108 0      # Number of Tests: 2
+    click_at 105 454            # "Start Test"
+}
+
 screenshot() {
     import -window root "$WORK/screen.png"
 }

@@ -23,15 +23,8 @@ start_x
 start_a11y_bus
 start_program
 
-# Every question 7 x 8: a swapped pair would read 8 x 7, and the wrong answer 57 differs from the
-# right one 56 that its row shows beside it.
 click_at 163 15             # the Settings page
-click_at 125 215            # "Selected Number x Random Number"
-pick_in_list 360 215 7      # its selected number: 7
-pick_in_list 174 109 8      # Range Table From: 8
-pick_in_list 245 109 8      # To: 8
-pick_in_list 382 108 0      # Number of Tests: 2
-click_at 105 454            # "Start Test"
+start_two_questions_of_7_times_8
 
 wait_text "7 x 8 ="
 expect_text "Number of Tests / Left: [ 2 / 2 ]"

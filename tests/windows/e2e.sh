@@ -62,12 +62,7 @@ learner() { # NAME
     keep_look "$1-start"
     click_at 163 15             # the Settings page
     wait_idle
-    click_at 125 215            # "Selected Number x Random Number"
-    pick_in_list 360 215 7      # its selected number: 7
-    pick_in_list 174 109 8      # Range Table From: 8
-    pick_in_list 245 109 8      # To: 8
-    pick_in_list 382 108 0      # Number of Tests: 2
-    click_at 105 454            # "Start Test"
+    start_two_questions_of_7_times_8
     wait_idle
     xdotool type --delay 60 56
     xdotool key Return

@@ -25,7 +25,7 @@ timeout 120 wine "$installer" /S
 wineserver --wait
 [ -f "$folder/bin/numbrook.exe" ] || fail "the program is not in $folder/bin"
 [ -f "$folder/Uninstall.exe" ] || fail "there is no uninstaller in $folder"
-ls "$menu"/*.lnk >/dev/null 2>&1 || fail "there is no Start-menu entry in $menu"
+[ -f "$menu/Numbrook.lnk" ] || fail "there is no Start-menu entry for Numbrook in $menu: $(ls "$menu" 2>&1)"
 
 start_x
 LAUNCHER=(wine)
