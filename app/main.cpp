@@ -6,12 +6,14 @@
 #include "LanguagePack.h"
 #include "MainUnit.h"
 #include "platform/Picture.h"
+#include "platform/ScreenReaderBus.h"
 
 #include <QApplication>
 #include <QLocale>
 
 int main(int, char* argv[])
 {
+    ScreenReaderBus::outliveLoss();
     // The program takes no arguments: Qt is shown the program's name only.
     int argumentCount = 1;
     QApplication application(argumentCount, argv);

@@ -50,7 +50,7 @@ close_message_boxes() {
     wait_idle
     while message_box_shows; do
         xdotool key Escape
-        wait_until 10 "a message box to close" not message_box_shows
+        wait_until "$PATIENCE" "a message box to close" not message_box_shows
         wait_idle
     done
 }
@@ -146,10 +146,10 @@ pick_in_list 199 315 5          # Minutes: 05
 pick_in_list 262 315 0          # Seconds: 00
 press_at 315 454                # "Clear All"
 press_at 105 454                # "Start Test"
-countdown=$(wait_match '^Left: 00 : 04 : 5[0-9]$' "the test clock counting down from five minutes (seed $SEED)")
+expect_counting_down 300 "a new test of five minutes (seed $SEED)"
 question=$(showing_match '^[0-9]+ x [0-9]+ =$')
 [ -n "$question" ] || fail "no question showing after Start Test (seed $SEED)"
-echo "a new test runs: $question, $countdown"
+echo "a new test runs: $question, $LAST_LEFT s left"
 
 press_at $((361 + 99)) $((429 + 25)) # "Exit"
 expect_exit 0

@@ -91,7 +91,7 @@ wait_text "Number of Tests / Left: [ 20 / 19 ]"
 
 open_page 5
 xdotool key Tab Return
-wait_until 20 "the web link to open" test -s "$WORK/opened"
+wait_until "$PATIENCE" "the web link to open" test -s "$WORK/opened"
 grep -qx "http://.*" "$WORK/opened" || fail "the web link opened '$(cat "$WORK/opened")'"
 open_page 0
 wait_text "56"

@@ -42,7 +42,7 @@ expect_current "6,6  64"
 # Up after the digits: it moves one row up from wherever the digits left the current cell.
 xdotool type 12
 xdotool key Up
-wait_until 20 "the cell above 64 current" current_is "5,6  56"
+wait_until "$PATIENCE" "the cell above 64 current" current_is "5,6  56"
 open_page 0
 wait_text "12"                        # the answer box
 click_at $((361 + 99)) $((429 + 25))  # "Exit"

@@ -66,7 +66,7 @@ open_tab() {
 
 # Reads the window again and again until a name or text showing matches; the clock runs meanwhile.
 wait_for() {
-    local deadline=$((SECONDS + 30 * WAIT_SCALE))
+    local deadline=$((SECONDS + PATIENCE * WAIT_SCALE))
     read_screen
     until shows "$1"; do
         [ "$SECONDS" -lt "$deadline" ] || fail "nothing showing matches '$1'"

@@ -37,7 +37,11 @@ fail() {
     exit 1
 }
 
-# How long a wait may last, in seconds; WAIT_SCALE stretches every deadline (Valgrind sets 10).
+# How long one step of the program may take, in seconds: its start, its first paint, handling a
+# click, a read through the accessibility bus. Generous for a machine loaded to four times its
+# cores (a build running beside the tests); a test that passes waits only as long as the step takes.
+# WAIT_SCALE stretches every deadline further (Valgrind sets 10).
+PATIENCE=60
 WAIT_SCALE=1
 
 # Runs a command again and again until it succeeds, for at most $1 seconds; fails naming $2.
@@ -56,7 +60,7 @@ start_x() {
     exec 3<> "$WORK/display"
     Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
-    wait_until 10 "the X server" test -s "$WORK/display"
+    wait_until "$PATIENCE" "the X server" test -s "$WORK/display"
     export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
@@ -76,16 +80,27 @@ has_focus() {
 # Starts the program and waits until its window is on the screen, painted and focused; sets
 # WINDOW, WIN_X, WIN_Y, WIDTH, HEIGHT.
 start_program() {
+    launch_program
+    await_window
+}
+
+# Starts the program in the background; sets PROGRAM_PID.
+launch_program() {
     HOME=$WORK QT_QPA_PLATFORM=xcb "${LAUNCHER[@]}" "$PROGRAM" &
     PROGRAM_PID=$!
-    WINDOW=$(timeout $((10 * WAIT_SCALE)) xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n1) ||
+}
+
+# Waits until the program's window is on the screen, painted and focused; sets WINDOW, WIN_X,
+# WIN_Y, WIDTH, HEIGHT.
+await_window() {
+    WINDOW=$(timeout $((PATIENCE * WAIT_SCALE)) xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n1) ||
         fail "no window titled '$TITLE'"
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
     WIN_X=$X
     WIN_Y=$Y
-    wait_until 10 "the window's first paint" window_painted
+    wait_until "$PATIENCE" "the window's first paint" window_painted
     xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
-    wait_until 10 "the keyboard focus on the window" has_focus
+    wait_until "$PATIENCE" "the keyboard focus on the window" has_focus
 }
 
 # Whether the program and the X server both sleep, waiting for something to do, on five reads in
@@ -103,7 +118,7 @@ program_idle() {
 }
 
 wait_idle() {
-    wait_until 20 "the program to handle the input sent to it" program_idle
+    wait_until "$PATIENCE" "the program to handle the input sent to it" program_idle
 }
 
 # Clicks at a point given in the window's own coordinates. The program handles input in the order
@@ -149,11 +164,11 @@ message_box_shows() {
 # Opens the drop-down list at a point of the window and picks its item number $3 (from 0).
 pick_in_list() {
     click_at "$1" "$2"
-    wait_until 10 "the list at $1,$2 to open" list_open
+    wait_until "$PATIENCE" "the list at $1,$2 to open" list_open
     xdotool key Home
     [ "$3" -eq 0 ] || xdotool key --repeat "$3" --delay 30 Down
     xdotool key Return
-    wait_until 10 "the list at $1,$2 to close" not list_open
+    wait_until "$PATIENCE" "the list at $1,$2 to close" not list_open
 }
 
 not() {
@@ -199,16 +214,16 @@ pixel_now_is() {
     [ "$(pixel "$1" "$2")" = "$3" ]
 }
 
-# Waits up to $5 seconds (10 if not given) until the pixel at $1,$2 has the colour $3 ($4 says
+# Waits up to $5 seconds (PATIENCE if not given) until the pixel at $1,$2 has the colour $3 ($4 says
 # what it shows); the last screenshot is then the one that showed it.
 wait_pixel() {
-    wait_until "${5:-10}" "pixel $1,$2 to become $3 ($4)" pixel_now_is "$1" "$2" "$3"
+    wait_until "${5:-$PATIENCE}" "pixel $1,$2 to become $3 ($4)" pixel_now_is "$1" "$2" "$3"
 }
 
 # Waits for the program to end and checks its exit status.
 expect_exit() {
     local status=0
-    timeout $((5 * WAIT_SCALE)) tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program did not end"
+    timeout $((PATIENCE * WAIT_SCALE)) tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program did not end"
     wait "$PROGRAM_PID" || status=$?
     PROGRAM_PID=
     [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"

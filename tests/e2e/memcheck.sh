@@ -56,7 +56,7 @@ wait_pixel "${TAB_MARK[1]}" 6 "136,255,136" "the Result page after the last answ
 open_page 3                 # the Multiplication Matrix page
 click_at $((361 + 99)) $((429 + 25)) # "Exit"
 
-timeout 90 tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program did not end under valgrind"
+timeout $((PATIENCE * WAIT_SCALE)) tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program did not end under valgrind"
 status=0
 wait "$PROGRAM_PID" || status=$?
 PROGRAM_PID=

@@ -17,29 +17,23 @@ start_program
 click_at 105 454            # "Start Test"
 question=$(wait_match '^[0-9]+ x [0-9]+ =$' "the first question")
 read -r x y <<<"$(tr -d 'x=' <<<"$question")"
-wait_match '^Left: 00 : 04 : [0-5][0-9]$' "the test clock running" >/dev/null
+expect_counting_down 300 "the test clock of five minutes running"
 
 xdotool key Return          # with nothing typed
-wait_until 10 "the message box" message_box_shows
+wait_until "$PATIENCE" "the message box" message_box_shows
 wait_text "Enter Value!" Numbrook
 import -window root "$WORK/message_box.png"
 keep_shot message_box "$WORK/message_box.png"
-before=$(wait_match '^Left: ' "the countdown behind the box")
+wait_until "$PATIENCE" "the test clock behind the box" time_left_below 301 300
+before=$LAST_LEFT
 click_at 237 454            # "Stop", behind the box
-
-countdown_moved() {
-    read_screen
-    local now
-    now=$(showing_match '^Left: ')
-    [ -n "$now" ] && [ "$now" != "$before" ]
-}
-wait_until 20 "the countdown to go on behind the box (from '$before')" countdown_moved
+wait_until "$PATIENCE" "the countdown to go on behind the box (from $before s)" time_left_below "$before" 300
 message_box_shows || fail "the message box closed by itself"
 expect_text "Stop"
 expect_text "$question"
 
 xdotool key Return          # the box's "OK"
-wait_until 10 "the message box to close" not message_box_shows
+wait_until "$PATIENCE" "the message box to close" not message_box_shows
 xdotool type --delay 60 "$((x * y))"
 xdotool key Return
 wait_text "Correct / Incorrect: [ 1 / 0 ]"

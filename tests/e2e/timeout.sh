@@ -20,8 +20,8 @@ click_at 105 454                 # "Start Test"
 result_page_shows_overrun() {
     pixel_now_is 8 372 "255,0,0" && [ "$(pixel 300 300)" = "255,255,255" ]
 }
-# One second of limit and one of overrun: a few seconds at most.
-wait_until 15 "the Result page with the exceeded test time in red" result_page_shows_overrun
+# One second of limit and one of overrun: a few seconds on a quiet machine.
+wait_until "$PATIENCE" "the Result page with the exceeded test time in red" result_page_shows_overrun
 keep_shot timeout
 # Yellow letters on the red.
 yellow=$(convert "$WORK/screen.png" -crop "566x24+$((WIN_X + 4))+$((WIN_Y + 369))" +repage \

@@ -9,9 +9,9 @@
 # in a clean build root) and checked: lintian finds no error and no warning, blhc no missing
 # hardening flag, the binary is hardened, debian/changelog matches CHANGELOG.md, and the package
 # carries its Qt dependencies, licence, changelogs, manual page, desktop files and icons. Then, as
-# root and when no numbrook package is installed already, autopkgtest runs debian/tests on this
-# machine (the null runner: it installs the package), and the package is purged again;
-# otherwise that part is skipped and the test ends with status 77.
+# root or through sudo without a password, and when no numbrook package is installed already,
+# autopkgtest runs debian/tests on this machine (the null runner: it installs the package), and
+# the package is purged again; otherwise that part is skipped and the test ends with status 77.
 # Usage: deb.sh SOURCE_DIR
 ROOT=${1:?the repository}
 SKIPPED=77
@@ -64,20 +64,28 @@ for size in 16x16 32x32 48x48 256x256 scalable; do
 done
 echo "the desktop entry, metadata and icons are in place and valid"
 
+# The install needs root: as root, or through sudo where it asks for no password.
+AS_ROOT=()
 if [ "$(id -u)" -ne 0 ]; then
-    echo "skipped: autopkgtest installs the package, which needs root"
-    exit $SKIPPED
+    if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
+        echo "skipped: autopkgtest installs the package, which needs root: run 'sudo -v', then this test again"
+        exit $SKIPPED
+    fi
+    AS_ROOT=(sudo -n)
 fi
 case $(dpkg-query -W -f='${db:Status-Status}' numbrook 2>/dev/null) in
     "" | not-installed | config-files) ;;
     *) echo "skipped: a numbrook package is installed already, and this test would remove it"
        exit $SKIPPED ;;
 esac
+# autopkgtest as root keeps its files here, and they go with the test's own.
+ROOT_WORK=$WORK/as-root
+mkdir "$ROOT_WORK"
 # Purged by dpkg, not apt-get: after an install cut short, apt-get refuses to remove anything.
-trap 'dpkg --purge numbrook >/dev/null 2>&1; cleanup' EXIT
+trap '"${AS_ROOT[@]}" dpkg --purge numbrook >/dev/null 2>&1; "${AS_ROOT[@]}" rm -rf "$ROOT_WORK"; cleanup' EXIT
 # apt reads the package as its own unprivileged user, through the test's folder.
 chmod a+rx "$WORK"
-autopkgtest --quiet "$DEB" "$tree/" -- null || fail "autopkgtest failed (above)"
-dpkg --purge numbrook >/dev/null || fail "the package does not purge"
+"${AS_ROOT[@]}" env TMPDIR="$ROOT_WORK" autopkgtest --quiet "$DEB" "$tree/" -- null || fail "autopkgtest failed (above)"
+"${AS_ROOT[@]}" dpkg --purge numbrook >/dev/null || fail "the package does not purge"
 [ ! -e /usr/bin/numbrook ] && [ ! -e /usr/share/doc/numbrook ] || fail "the purged package left files behind"
 echo "PASS: autopkgtest passes on the installed package, and the package purges cleanly"
