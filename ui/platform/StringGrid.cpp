@@ -14,14 +14,14 @@ namespace {
 
 constexpr auto CellAlignment = Qt::AlignLeft | Qt::AlignTop;
 
-// The fixed cell where the fixed row and column meet, drawn as a header cell with its text.
+// The fixed cell where the fixed row and column meet, drawn as a header cell with its text. The
+// text is its name for screen readers too: a cell like the others, not a blank.
 class CornerCell : public QWidget {
 public:
     explicit CornerCell(QWidget* parent)
         : QWidget(parent)
     {
     }
-    QString text;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -30,7 +30,7 @@ protected:
         QStyleOptionHeader header;
         header.initFrom(this);
         header.rect = rect();
-        header.text = text;
+        header.text = accessibleName();
         header.textAlignment = CellAlignment;
         header.position = QStyleOptionHeader::OnlyOneSection;
         painter.drawControl(QStyle::CE_Header, header);
@@ -109,7 +109,7 @@ void StringGrid::setCells(CellText cells)
 {
     model_.setCells(std::move(cells));
     if (corner_)
-        static_cast<CornerCell*>(corner_)->text = cell(0, 0);
+        corner_->setAccessibleName(cell(0, 0));
 }
 
 void StringGrid::updateGeometries()
