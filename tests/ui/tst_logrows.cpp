@@ -49,6 +49,8 @@ private slots:
     void copyText_data();
     void copyText();
     void ctrlCCopiesTheSelectedRowsOrAll();
+    void ctrlCCopiesRowsInTheLogsOrderWhateverTheClickOrder_data();
+    void ctrlCCopiesRowsInTheLogsOrderWhateverTheClickOrder();
 };
 
 void LogRowsTest::eachPictureShowsWhatItsRowsMean_data()
@@ -202,6 +204,43 @@ void LogRowsTest::ctrlCCopiesTheSelectedRowsOrAll()
     const QStringList one = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(one.size(), 2);
     QVERIFY(one[1].startsWith("Right answer\t1\t7 x 8 = 56\t56\t"));
+}
+
+void LogRowsTest::ctrlCCopiesRowsInTheLogsOrderWhateverTheClickOrder_data()
+{
+    QTest::addColumn<QList<int>>("clicked");
+    QTest::addColumn<QStringList>("starts"); // how each copied line after the header begins
+    const QString header = "Test\t1\t";
+    const QString right = "Right answer\t1\t7 x 8 = 56\t56\t";
+    const QString wrong = "Wrong answer\t2\t7 x 8 = 54\t56\t";
+    QTest::newRow("last row, then the first") << QList<int>{2, 0} << QStringList{header, wrong};
+    QTest::newRow("backwards") << QList<int>{2, 1, 0} << QStringList{header, right, wrong};
+    QTest::newRow("middle, last, first") << QList<int>{1, 2, 0} << QStringList{header, right, wrong};
+    QTest::newRow("in order") << QList<int>{1, 2} << QStringList{right, wrong};
+}
+
+// Rows picked with Ctrl+click, as a child picks them, are copied in the order the log shows them.
+void LogRowsTest::ctrlCCopiesRowsInTheLogsOrderWhateverTheClickOrder()
+{
+    QFETCH(QList<int>, clicked);
+    QFETCH(QStringList, starts);
+    FormFixture f;
+    f.askOnly(7, 8, 3);
+    f.startTest();
+    f.answer("56");
+    f.answer("54");
+    f.showPageByUser(1);
+    auto* log = f.get<ReportList>("ListView1");
+    for (int row : clicked) {
+        const QRect cell = log->visualRect(log->model()->index(row, 2));
+        QTest::mouseClick(log->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+    }
+    f.type(Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), starts.size() + 1);
+    QCOMPARE(lines[0], Header);
+    for (int line = 0; line < starts.size(); ++line)
+        QVERIFY2(lines[line + 1].startsWith(starts[line]), qPrintable(lines[line + 1]));
 }
 
 QTEST_MAIN(LogRowsTest)
