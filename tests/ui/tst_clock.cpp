@@ -44,6 +44,7 @@ private slots:
     void timeSpentOnEachQuestion();
     void theWallClockTicksInEveryState();
     void theRealTimersDriveBothClocks();
+    void theTestClockKeepsItsSecondToTheMillisecond();
 };
 
 void ClockTest::fiveMinutesCountDownTickByTickAndStop()
@@ -184,6 +185,14 @@ void ClockTest::theWallClockTicksInEveryState()
     QVERIFY(wall->isEnabled() && shows());
     f.click("Button15");
     QVERIFY(wall->isEnabled() && shows());
+}
+
+// A coarse timer may move a tick by up to 5 % to save wake-ups: the first second of a test, or of
+// a question, could then last 950 ms or 1050 ms. The wall clock may be coarse; the test clock not.
+void ClockTest::theTestClockKeepsItsSecondToTheMillisecond()
+{
+    FormFixture f;
+    QCOMPARE(f.get<TickTimer>("Timer1")->findChild<QTimer*>()->timerType(), Qt::PreciseTimer);
 }
 
 // Every other test fires the ticks itself; here the timers' own seconds must arrive.
