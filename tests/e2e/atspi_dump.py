@@ -9,7 +9,8 @@
 #   role  name  description  text  showing|hidden  [row,column  current|other for a table cell]
 #                                                  [x,y for a page tab: its middle on the screen]
 # "showing" means the object and every object above it have the state SHOWING (Qt marks the
-# cells and list items of a page that is not shown as SHOWING too).
+# cells and list items of a page that is not shown as SHOWING too); the objects below a hidden
+# one are not listed.
 # A table's current cell, the one the arrow keys move, is the cell with the state FOCUSED.
 # Tabs, newlines and backslashes inside the fields are written as \t, \n and \\.
 # Run with Debian's /usr/bin/python3 (python3-pyatspi). Usage: atspi_dump.py [TITLE] [SECONDS]
@@ -82,6 +83,10 @@ def dump(obj, parent=None, parent_role=None, parent_showing=True):
         print("\t".join(fields))
     except GLib.Error as error:
         print(f"atspi_dump: skipped an object: {error.message}", file=sys.stderr)
+    # Below a hidden object nothing shows: its subtree (a page's grid of 400 cells) is left
+    # unread, which on a busy machine saves seconds a read.
+    if not showing:
+        return
     for child in children(obj):
         if child is not None:
             dump(child, obj, role, showing)
