@@ -37,11 +37,43 @@ echo "lintian reports no error and no warning, blhc no missing flag"
 check_changelog "$tree" || fail "the changelogs disagree"
 
 field() { dpkg-deb -f "$DEB" "$1"; }
-depends=$(field Depends)
-for needed in libqt6widgets6 libqt6svg6 libstdc++6; do
-    [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
-done
-[ "$(field Maintainer)" = "Numbrook developers <support@numbrook.example.org>" ] || fail "maintainer '$(field Maintainer)'"
+# A field's items, one a line, without their version limits (those follow the build machine's
+# libraries).
+items() { field "$1" | tr ',' '\n' | sed -e 's/ *([^)]*)//g' -e 's/^ *//' -e 's/ *$//'; }
+expect_field() { # NAME EXPECTED
+    [ "$2" = "$3" ] || fail "the package's $1 reads:"$'\n'"$3"$'\n'"instead of:"$'\n'"$2"
+}
+# What the package promises, written out: a dropped font, library or file fails here.
+expect_field Depends "fonts-liberation2 | fonts-dejavu-core
+libc6
+libgcc-s1
+libqt6core6
+libqt6gui6
+libqt6svg6
+libqt6widgets6
+libstdc++6" "$(items Depends)"
+expect_field Recommends "qt6-translations-l10n" "$(items Recommends)"
+expect_field Section education "$(field Section)"
+expect_field Priority optional "$(field Priority)"
+expect_field Maintainer "Numbrook developers <support@numbrook.example.org>" "$(field Maintainer)"
+expect_field "file list" "/usr/bin/numbrook
+/usr/share/applications/io.github.numbrook.Numbrook.desktop
+/usr/share/doc/numbrook/changelog.Debian.gz
+/usr/share/doc/numbrook/changelog.gz
+/usr/share/doc/numbrook/copyright
+/usr/share/icons/hicolor/128x128/apps/io.github.numbrook.Numbrook.png
+/usr/share/icons/hicolor/16x16/apps/io.github.numbrook.Numbrook.png
+/usr/share/icons/hicolor/22x22/apps/io.github.numbrook.Numbrook.png
+/usr/share/icons/hicolor/24x24/apps/io.github.numbrook.Numbrook.png
+/usr/share/icons/hicolor/256x256/apps/io.github.numbrook.Numbrook.png
+/usr/share/icons/hicolor/32x32/apps/io.github.numbrook.Numbrook.png
+/usr/share/icons/hicolor/48x48/apps/io.github.numbrook.Numbrook.png
+/usr/share/icons/hicolor/64x64/apps/io.github.numbrook.Numbrook.png
+/usr/share/icons/hicolor/scalable/apps/io.github.numbrook.Numbrook.svg
+/usr/share/lintian/overrides/numbrook
+/usr/share/man/man1/numbrook.1.gz
+/usr/share/metainfo/io.github.numbrook.Numbrook.metainfo.xml" "$(dpkg-deb -c "$DEB" | awk '$6 !~ /\/$/ { print substr($6, 2) }' | LC_ALL=C sort)"
+echo "the package's fields and files are the ones it promises"
 
 dpkg-deb -x "$DEB" "$WORK/root"
 why=$(check_hardening "$WORK/root/usr/bin/numbrook") || fail "the program is not hardened: $why"
