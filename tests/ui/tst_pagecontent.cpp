@@ -108,6 +108,7 @@ private slots:
     void writtenTablesEveryColumnIsOneNumbersTable();
     void resultPageLines_data();
     void resultPageLines();
+    void theAboutPictureFillsItsRoom();
 };
 
 void PageContentTest::productGridCells_data()
@@ -233,6 +234,26 @@ void PageContentTest::resultPageLines()
     QCOMPARE(f.text("Label23"), testTime);
     QCOMPARE(f.get<StyledLabel>("Label23")->look(), testTimeLook);
     QCOMPARE(f.text("Label24"), summary);
+}
+
+// The picture is drawn into its 239 x 239 room, not at the size of a log's picture in a corner of
+// it: the part that differs from the picture's own corner (the page behind it) spans most of it.
+void PageContentTest::theAboutPictureFillsItsRoom()
+{
+    FormFixture f;
+    f.showPageByUser(5);
+    const QImage shown = f.get("Image1")->grab().toImage();
+    QCOMPARE(shown.size(), QSize(239, 239));
+    const QRgb behind = shown.pixel(0, 0);
+    QRect drawn;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != behind)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(drawn.width() > 160 && drawn.height() > 160,
+             qPrintable(QStringLiteral("drawn over %1 x %2 pixels").arg(drawn.width()).arg(drawn.height())));
 }
 
 QTEST_MAIN(PageContentTest)

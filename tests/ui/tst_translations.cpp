@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QHeaderView>
@@ -25,8 +27,9 @@
 namespace {
 
 // A text of the window by a short address: an element's name, or "element/part" for a tab, a
-// radio item, a log column, a group title, an accessible description, a menu item or the last
-// log row; "message box" is the text of the last message box.
+// radio item, a log column, a group title, an accessible description, a menu item, the last
+// log row, what a screen reader reads for a log row, or the header line that Ctrl+C copies;
+// "message box" is the text of the last message box.
 QString textAt(FormFixture& f, const QString& address)
 {
     if (address == "message box")
@@ -51,6 +54,13 @@ QString textAt(FormFixture& f, const QString& address)
         return f.get<QAction>(name.constData())->text();
     if (part.startsWith("log row "))
         return f.log().row(f.rowCount() - 1).texts.value(number);
+    if (part.startsWith("reads row "))
+        return f.log().index(number, 0).data(Qt::AccessibleTextRole).toString();
+    if (part == "copied header") {
+        f.get(name.constData())->setFocus();
+        f.type(Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text().section('\n', 0, 0);
+    }
     qFatal("no text at %s", qPrintable(address));
 }
 
@@ -157,12 +167,20 @@ const Expected PerLanguage[] = {
      {"Test Time: 00 : 05 : 00 / Left: 00 : 04 : 59", "Testzeit: 00 : 05 : 00 / Noch: 00 : 04 : 59", "Durée : 00 : 05 : 00 / Reste : 00 : 04 : 59", "Tiempo: 00 : 05 : 00 / Quedan: 00 : 04 : 59", "Czas testu: 00 : 05 : 00 / Zostało: 00 : 04 : 59", "Tempo: 00 : 05 : 00 / Faltam: 00 : 04 : 59", "Durata: 00 : 05 : 00 / Mancano: 00 : 04 : 59", "Toetstijd: 00 : 05 : 00 / Nog: 00 : 04 : 59", "Čas testu: 00 : 05 : 00 / Zbývá: 00 : 04 : 59", "Testtid: 00 : 05 : 00 / Kvar: 00 : 04 : 59", "Test süresi: 00 : 05 : 00 / Kalan: 00 : 04 : 59", "Час тесту: 00 : 05 : 00 / Залишилось: 00 : 04 : 59", "Время теста: 00 : 05 : 00 / Осталось: 00 : 04 : 59"}},
     {"overrun", "Label5",
      {"Exceeded by: 00 : 00 : 01", "Zeit überzogen: 00 : 00 : 01", "Dépassé de : 00 : 00 : 01", "Te pasaste: 00 : 00 : 01", "Po czasie: 00 : 00 : 01", "Passou do tempo: 00 : 00 : 01", "Oltre il tempo: 00 : 00 : 01", "Over tijd: 00 : 00 : 01", "Přes čas: 00 : 00 : 01", "Över tiden: 00 : 00 : 01", "Aşılan süre: 00 : 00 : 01", "Понад час: 00 : 00 : 01", "Сверх времени: 00 : 00 : 01"}},
+    {"first tick", "Button15",
+     {"Stop", "Pause", "Pause", "Pausa", "Pauza", "Pausa", "Pausa", "Pauze", "Pauza", "Paus", "Duraklat", "Пауза", "Пауза"}},
     {"paused", "Button15",
      {"Resume", "Weiter", "Repartir", "Seguir", "Wznów", "Retomar", "Riprendi", "Verder", "Pokračuj", "Fortsätt", "Devam et", "Вперед", "Вперёд"}},
     {"empty answer", "message box",
      {"Enter Value!", "Gib eine Zahl ein!", "Écris un nombre !", "¡Escribe un número!", "Wpisz liczbę!", "Digite um número!", "Scrivi un numero!", "Typ een getal!", "Napiš číslo!", "Skriv ett tal!", "Bir sayı yaz!", "Введи число!", "Введи число!"}},
     {"tables viewed", "ListView1/log row 1",
      {"Viewed Numbrook", "Numbrook angesehen", "Numbrook regardé", "Numbrook visto", "Oglądano Numbrook", "Numbrook visto", "Numbrook guardato", "Numbrook bekeken", "Prohlédnuto: Numbrook", "Tittade på Numbrook", "Numbrook’a bakıldı", "Перегляд: Numbrook", "Просмотр: Numbrook"}},
+    {"three answers, one wrong", "ListView1/reads row 2",
+     {"Right answer", "Richtige Antwort", "Bonne réponse", "Respuesta correcta", "Dobra odpowiedź", "Resposta certa", "Risposta giusta", "Goed antwoord", "Správná odpověď", "Rätt svar", "Doğru cevap", "Правильна відповідь", "Правильный ответ"}},
+    {"three answers, one wrong", "ListView1/reads row 3",
+     {"Wrong answer", "Falsche Antwort", "Mauvaise réponse", "Respuesta incorrecta", "Zła odpowiedź", "Resposta errada", "Risposta sbagliata", "Fout antwoord", "Špatná odpověď", "Fel svar", "Yanlış cevap", "Неправильна відповідь", "Неправильный ответ"}},
+    {"three answers, one wrong", "ListView1/copied header",
+     {"Row\tNo\tTest\tCorrect\tTime", "Zeile\tNr.\tAufgabe\tLösung\tZeit", "Ligne\tN°\tCalcul\tSolution\tTemps", "Fila\tN.º\tOperación\tSolución\tTiempo", "Wiersz\tNr\tDziałanie\tWynik\tCzas", "Linha\tNº\tConta\tCerto\tTempo", "Riga\tN.\tOperazione\tRisultato\tTempo", "Rij\tNr.\tSom\tUitkomst\tTijd", "Řádek\tČ.\tPříklad\tVýsledek\tČas", "Rad\tNr\tUppgift\tSvar\tTid", "Satır\tNo\tİşlem\tCevap\tSüre", "Рядок\t№\tПриклад\tВідповідь\tЧас", "Строка\t№\tПример\tОтвет\tВремя"}},
 
 };
 
