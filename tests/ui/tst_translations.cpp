@@ -327,18 +327,24 @@ void TranslationsTest::messageBoxButtonsSpeakTheLanguage()
 void TranslationsTest::noTwoCommandsShareACaption_data()
 {
     QTest::addColumn<QString>("uiLanguage");
+    QTest::addColumn<QString>("scenario");
+    // Start-up, a running test, a paused one, an overrun and a finished one: "Stop" changes its
+    // caption, and a clash may come with it.
     for (const char* language : Languages)
-        QTest::newRow(language) << language;
+        for (const char* scenario : {"start-up", "first tick", "paused", "overrun", "three answers, one wrong"})
+            QTest::addRow("%s, %s", language, scenario) << language << scenario;
 }
 
-// A child who presses the wrong one of two commands with one caption may lose the whole log: on
-// every page, the captions of its push buttons, radio items, check boxes and menu items, the page
+// A child who presses the wrong one of two commands with one caption may lose the whole log: in
+// every state, on every page, the captions of its push buttons, radio items, check boxes and menu items, the page
 // tabs and the buttons below the pages differ from each other, letter case aside.
 void TranslationsTest::noTwoCommandsShareACaption()
 {
     QFETCH(QString, uiLanguage);
+    QFETCH(QString, scenario);
     const LanguagePack pack(LanguagePack::choose({uiLanguage}));
     FormFixture f;
+    act(f, scenario);
     const auto* pages = f.get<PageControl>("PageControl1");
     QStringList clashes;
     for (int page = 0; page < pages->count(); ++page) {
