@@ -88,7 +88,7 @@ end_processes() {
 stop_screen_reader_bus() {
     [ -n "$A11Y_LAUNCHER_PID" ] || return 0
     end_processes $(a11y_bus_pids org.freedesktop.DBus org.a11y.atspi.Registry) "$A11Y_LAUNCHER_PID"
-    wait "$A11Y_LAUNCHER_PID" 2>/dev/null
+    wait "$A11Y_LAUNCHER_PID" 2>/dev/null || true # its status is that of the signal, or its own
     A11Y_LAUNCHER_PID=
 }
 
@@ -97,7 +97,7 @@ stop_a11y_bus() {
     stop_screen_reader_bus
     [ -n "$SESSION_BUS_PID" ] || return 0
     end_processes "$SESSION_BUS_PID"
-    wait "$SESSION_BUS_PID" 2>/dev/null
+    wait "$SESSION_BUS_PID" 2>/dev/null || true
     SESSION_BUS_PID=
 }
 # stop_a11y_bus runs with errexit off here, so that lib.sh's cleanup always follows.
