@@ -25,9 +25,11 @@ on_a11y_bus() {
     return 1
 }
 
-# With the Settings page in front: the test of two 7 x 8 questions, both answered on the keyboard;
-# the Result page comes to the front once the program has taken both.
-answer_a_test() {
+# After the bus went away at the moment $1: on the Settings page, the test of two 7 x 8 questions,
+# both answered on the keyboard; the Result page comes to the front once the program has taken
+# both. Then "Exit" ends the program with status 0.
+live_on() {
+    open_page 2
     start_two_questions_of_7_times_8
     xdotool type --delay 60 56
     xdotool key Return
@@ -35,12 +37,17 @@ answer_a_test() {
     xdotool key Return
     wait_pixel "${TAB_MARK[1]}" 6 "136,255,136" "the Result page after the last answer ($1)"
     running "$PROGRAM_PID" || fail "the program ended ($1)"
-}
-
-exit_by_button() {
     click_at $((361 + 99)) $((429 + 25)) # "Exit"
     expect_exit 0
-    echo "the program lived through the bus going away $1, took a test's answers and ended by Exit"
+    echo "$1: the program lived on, took a test's answers and ended by Exit"
+}
+
+# A fresh program with a test of the default settings running.
+start_a_test() {
+    start_screen_reader_bus
+    start_program
+    open_page 2
+    click_at 105 454 # "Start Test"
 }
 
 start_x
@@ -50,30 +57,18 @@ launch_program
 wait_until "$PATIENCE" "the program on the accessibility bus" on_a11y_bus "$PROGRAM_PID"
 stop_screen_reader_bus
 await_window
-open_page 2
-answer_a_test "as the bridge set up"
-exit_by_button "as the bridge set up"
+live_on "the bus ended as Qt's bridge set up"
 
-start_screen_reader_bus
-start_program
-open_page 2
-click_at 105 454            # "Start Test" of the default test
+start_a_test
 /usr/bin/python3 -I "$ATSPI_DUMP" "$TITLE" "$PATIENCE" >/dev/null 2>&1 &
 reader=$!
 wait_until "$PATIENCE" "the screen reader on the accessibility bus" on_a11y_bus "$reader"
 stop_screen_reader_bus
 wait "$reader" 2>/dev/null || true
-open_page 2
-answer_a_test "while a screen reader read the window"
-exit_by_button "while a screen reader read the window"
+live_on "the bus ended while a screen reader read the window"
 
-start_screen_reader_bus
-start_program
-open_page 2
-click_at 105 454            # "Start Test" of the default test
+start_a_test
 read_screen
 end_processes $(a11y_bus_pids org.a11y.atspi.Registry)
-open_page 2
-answer_a_test "the registry alone, during a test"
-exit_by_button "the registry alone, during a test"
+live_on "the registry alone ended during a test"
 echo "PASS: the program outlived its accessibility bus at three moments"
