@@ -55,10 +55,13 @@ wait_until() {
     done
 }
 
-# Starts an X server of its own on a free display.
+# Starts an X server of its own on a free display. By default an X server resets when its last
+# client leaves and drops every connection it has then, one being opened included: a program
+# started as another one ends (the launcher of a bus, an xdotool) would fail to open its display.
+# -noreset keeps the server as it is for the next program.
 start_x() {
     exec 3<> "$WORK/display"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     wait_until "$PATIENCE" "the X server" test -s "$WORK/display"
     export DISPLAY=":$(head -n1 "$WORK/display")"
