@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Znovu</translation>
+        <translation>Vynulovat</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Náhodné číslo x náhodné číslo</translation>
+        <translation>Náhodné číslo · náhodné číslo</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Zvolené číslo x postupně</translation>
+        <translation>Zvolené číslo · postupně</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Zvolené číslo x náhodné</translation>
+        <translation>Zvolené číslo · náhodné</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>Číslo pro „Zvolené číslo x postupně“</translation>
+        <translation>Číslo pro „Zvolené číslo · postupně“</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>Číslo pro „Zvolené číslo x náhodné“</translation>
+        <translation>Číslo pro „Zvolené číslo · náhodné“</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -203,30 +203,30 @@
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Vymazat při startu</translation>
+        <translation>Start maže seznam</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>· 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>· ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Náhodné číslo x náhodné číslo</translation>
+        <translation>Náhodné číslo · náhodné číslo</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Zvolené číslo x postupně</translation>
+        <translation>[ %1] Zvolené číslo · postupně</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Zvolené číslo x náhodné</translation>
+        <translation>[ %1] Zvolené číslo · náhodné</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Čas</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> · </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1“ není celé číslo.</translation>
+        <translation>„%1“ je příliš velké číslo.</translation>
     </message>
     <message>
         <source>Stop</source>

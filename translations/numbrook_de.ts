@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Zufallszahl x Zufallszahl</translation>
+        <translation>Zufallszahl · Zufallszahl</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Gewählte Zahl x der Reihe nach</translation>
+        <translation>Gewählte Zahl · der Reihe nach</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Gewählte Zahl x Zufallszahl</translation>
+        <translation>Gewählte Zahl · Zufallszahl</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>Die Zahl für „Gewählte Zahl x der Reihe nach“</translation>
+        <translation>Die Zahl für „Gewählte Zahl · der Reihe nach“</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>Die Zahl für „Gewählte Zahl x Zufallszahl“</translation>
+        <translation>Die Zahl für „Gewählte Zahl · Zufallszahl“</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -203,30 +203,30 @@
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Bei Start leeren</translation>
+        <translation>Liste bei Start leeren</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>· 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>· ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Zufallszahl x Zufallszahl</translation>
+        <translation>Zufallszahl · Zufallszahl</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Gewählte Zahl x der Reihe nach</translation>
+        <translation>[ %1] Gewählte Zahl · der Reihe nach</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Gewählte Zahl x Zufallszahl</translation>
+        <translation>[ %1] Gewählte Zahl · Zufallszahl</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Uhrzeit</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> · </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1“ ist keine ganze Zahl.</translation>
+        <translation>„%1“ ist zu groß.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Fila	N.º	Operación	Solución	Tiempo</translation>
+        <translation>Fila	N.º	Operación	Resultado	Tiempo</translation>
     </message>
 </context>
 <context>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Limpiar</translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Correct</source>
-        <translation>Solución</translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Time</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source> Number of Tests </source>
-        <translation> Operaciones </translation>
+        <translation> N.º de operaciones </translation>
     </message>
     <message>
         <source> Test Selection </source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Número al azar x número al azar</translation>
+        <translation>Número al azar × número al azar</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Número elegido x en orden</translation>
+        <translation>Número elegido × en orden</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Número elegido x al azar</translation>
+        <translation>Número elegido × al azar</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>El número de «Número elegido x en orden»</translation>
+        <translation>El número de «Número elegido × en orden»</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>El número de «Número elegido x al azar»</translation>
+        <translation>El número de «Número elegido × al azar»</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -199,34 +199,34 @@
     </message>
     <message>
         <source>Show Correct Value</source>
-        <translation>Ver la solución</translation>
+        <translation>Ver el resultado</translation>
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Limpiar al empezar</translation>
+        <translation>Vaciar la lista al inicio</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>× 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>× ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Número al azar x número al azar</translation>
+        <translation>Número al azar × número al azar</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Número elegido x en orden</translation>
+        <translation>[ %1] Número elegido × en orden</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Número elegido x al azar</translation>
+        <translation>[ %1] Número elegido × al azar</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Hora</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> × </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» no es un número entero.</translation>
+        <translation>«%1» es demasiado grande.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Ligne	N°	Calcul	Solution	Temps</translation>
+        <translation>Ligne	N°	Calcul	Résultat	Temps</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Correct</source>
-        <translation>Solution</translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Time</source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Nombre au hasard x nombre au hasard</translation>
+        <translation>Nombre au hasard × nombre au hasard</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Nombre choisi x dans l’ordre</translation>
+        <translation>Nombre choisi × dans l’ordre</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Nombre choisi x au hasard</translation>
+        <translation>Nombre choisi × au hasard</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>Le nombre de « Nombre choisi x dans l’ordre »</translation>
+        <translation>Le nombre de « Nombre choisi × dans l’ordre »</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>Le nombre de « Nombre choisi x au hasard »</translation>
+        <translation>Le nombre de « Nombre choisi × au hasard »</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -199,34 +199,34 @@
     </message>
     <message>
         <source>Show Correct Value</source>
-        <translation>Voir la solution</translation>
+        <translation>Voir le résultat</translation>
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Vider au début</translation>
+        <translation>Vider la liste au début</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>× 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>× ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Nombre au hasard x nombre au hasard</translation>
+        <translation>Nombre au hasard × nombre au hasard</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Nombre choisi x dans l’ordre</translation>
+        <translation>[ %1] Nombre choisi × dans l’ordre</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Nombre choisi x au hasard</translation>
+        <translation>[ %1] Nombre choisi × au hasard</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Total/Current/Left: %1/%2/%3 | Correct/Incorrect: %4/%5</source>
-        <translation>Total/Actuel/Reste : %1/%2/%3 | Juste/Faux : %4/%5</translation>
+        <translation>Total/Actuel/Restants : %1/%2/%3 | Juste/Faux : %4/%5</translation>
     </message>
     <message>
         <source>Press Start</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Heure</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> × </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n’est pas un nombre entier.</translation>
+        <translation>« %1 » est trop grand.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Numero a caso x numero a caso</translation>
+        <translation>Numero a caso × numero a caso</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Numero scelto x in ordine</translation>
+        <translation>Numero scelto × in ordine</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Numero scelto x a caso</translation>
+        <translation>Numero scelto × a caso</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>Il numero di «Numero scelto x in ordine»</translation>
+        <translation>Il numero di «Numero scelto × in ordine»</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>Il numero di «Numero scelto x a caso»</translation>
+        <translation>Il numero di «Numero scelto × a caso»</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source> Stop After Exceeding Test   Of Time</source>
-        <translation> Fermare la prova a tempo scaduto</translation>
+        <translation> Ferma la prova a tempo scaduto</translation>
     </message>
     <message>
         <source>Show Correct Value</source>
@@ -203,30 +203,30 @@
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Svuota all’inizio</translation>
+        <translation>Svuota lista all’inizio</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>× 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>× ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Numero a caso x numero a caso</translation>
+        <translation>Numero a caso × numero a caso</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Numero scelto x in ordine</translation>
+        <translation>[ %1] Numero scelto × in ordine</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Numero scelto x a caso</translation>
+        <translation>[ %1] Numero scelto × a caso</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Ora</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> × </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» non è un numero intero.</translation>
+        <translation>«%1» è troppo grande.</translation>
     </message>
     <message>
         <source>Stop</source>

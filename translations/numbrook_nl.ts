@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Opnieuw</translation>
+        <translation>Alles leeg</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Willekeurig getal x willekeurig getal</translation>
+        <translation>Willekeurig getal × willekeurig getal</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Gekozen getal x op volgorde</translation>
+        <translation>Gekozen getal × op volgorde</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Gekozen getal x willekeurig</translation>
+        <translation>Gekozen getal × willekeurig</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>Het getal bij ‘Gekozen getal x op volgorde’</translation>
+        <translation>Het getal bij ‘Gekozen getal × op volgorde’</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>Het getal bij ‘Gekozen getal x willekeurig’</translation>
+        <translation>Het getal bij ‘Gekozen getal × willekeurig’</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -203,30 +203,30 @@
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Wissen bij start</translation>
+        <translation>Lijst wissen bij start</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>× 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>× ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Willekeurig getal x willekeurig getal</translation>
+        <translation>Willekeurig getal × willekeurig getal</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Gekozen getal x op volgorde</translation>
+        <translation>[ %1] Gekozen getal × op volgorde</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Gekozen getal x willekeurig</translation>
+        <translation>[ %1] Gekozen getal × willekeurig</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> × </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>‘%1’ is geen heel getal.</translation>
+        <translation>‘%1’ is te groot.</translation>
     </message>
     <message>
         <source>Stop</source>

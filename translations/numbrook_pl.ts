@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Wyczyść</translation>
+        <translation>Wyzeruj</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Losowa liczba x losowa liczba</translation>
+        <translation>Losowa liczba · losowa liczba</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Wybrana liczba x po kolei</translation>
+        <translation>Wybrana liczba · po kolei</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Wybrana liczba x losowa</translation>
+        <translation>Wybrana liczba · losowa</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>Liczba do „Wybrana liczba x po kolei”</translation>
+        <translation>Liczba do „Wybrana liczba · po kolei”</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>Liczba do „Wybrana liczba x losowa”</translation>
+        <translation>Liczba do „Wybrana liczba · losowa”</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -203,30 +203,30 @@
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Czyść na starcie</translation>
+        <translation>Czyść listę na starcie</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>· 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>· ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Losowa liczba x losowa liczba</translation>
+        <translation>Losowa liczba · losowa liczba</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Wybrana liczba x po kolei</translation>
+        <translation>[ %1] Wybrana liczba · po kolei</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Wybrana liczba x losowa</translation>
+        <translation>[ %1] Wybrana liczba · losowa</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Godzina</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> · </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1” to nie jest liczba całkowita.</translation>
+        <translation>„%1” to za duża liczba.</translation>
     </message>
     <message>
         <source>Stop</source>

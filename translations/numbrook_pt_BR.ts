@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Limpar</translation>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Número sorteado x número sorteado</translation>
+        <translation>Número sorteado × número sorteado</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Número escolhido x em ordem</translation>
+        <translation>Número escolhido × em ordem</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Número escolhido x sorteado</translation>
+        <translation>Número escolhido × sorteado</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>O número de “Número escolhido x em ordem”</translation>
+        <translation>O número de “Número escolhido × em ordem”</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>O número de “Número escolhido x sorteado”</translation>
+        <translation>O número de “Número escolhido × sorteado”</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -203,30 +203,30 @@
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Limpar ao começar</translation>
+        <translation>Limpar lista no início</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>× 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>× ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Número sorteado x número sorteado</translation>
+        <translation>Número sorteado × número sorteado</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Número escolhido x em ordem</translation>
+        <translation>[ %1] Número escolhido × em ordem</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Número escolhido x sorteado</translation>
+        <translation>[ %1] Número escolhido × sorteado</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Hora</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> × </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>“%1” não é um número inteiro.</translation>
+        <translation>“%1” é grande demais.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -51,14 +51,14 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Строка	№	Пример	Ответ	Время</translation>
+        <translation>Строка	№	Пример	Верно	Время</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Learn</source>
-        <translation>Учёба</translation>
+        <translation>Практика</translation>
     </message>
     <message>
         <source>Result</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Заново</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Correct</source>
-        <translation>Ответ</translation>
+        <translation>Верно</translation>
     </message>
     <message>
         <source>Time</source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Случайное число x случайное число</translation>
+        <translation>Случайное число · случайное число</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Выбранное число x по порядку</translation>
+        <translation>Выбранное число · по порядку</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Выбранное число x случайное</translation>
+        <translation>Выбранное число · случайное</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>Число для «Выбранное число x по порядку»</translation>
+        <translation>Число для «Выбранное число · по порядку»</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>Число для «Выбранное число x случайное»</translation>
+        <translation>Число для «Выбранное число · случайное»</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -199,34 +199,34 @@
     </message>
     <message>
         <source>Show Correct Value</source>
-        <translation>Показать ответ</translation>
+        <translation>Показывать верно</translation>
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Очищать при старте</translation>
+        <translation>Старт чистит список</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>· 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>· ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Случайное число x случайное число</translation>
+        <translation>Случайное число · случайное число</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Выбранное число x по порядку</translation>
+        <translation>[ %1] Выбранное число · по порядку</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Выбранное число x случайное</translation>
+        <translation>[ %1] Выбранное число · случайное</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Время</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> · </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» — не целое число.</translation>
+        <translation>«%1» — слишком большое число.</translation>
     </message>
     <message>
         <source>Stop</source>

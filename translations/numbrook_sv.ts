@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Rad	Nr	Uppgift	Svar	Tid</translation>
+        <translation>Rad	Nr	Uppgift	Rätt svar	Tid</translation>
     </message>
 </context>
 <context>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Börja om</translation>
+        <translation>Töm allt</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Slumptal x slumptal</translation>
+        <translation>Slumptal · slumptal</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Valt tal x i tur och ordning</translation>
+        <translation>Valt tal · i tur och ordning</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Valt tal x slumptal</translation>
+        <translation>Valt tal · slumptal</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>Talet för ”Valt tal x i tur och ordning”</translation>
+        <translation>Talet för ”Valt tal · i tur och ordning”</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>Talet för ”Valt tal x slumptal”</translation>
+        <translation>Talet för ”Valt tal · slumptal”</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -203,30 +203,30 @@
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Töm vid start</translation>
+        <translation>Töm listan vid start</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>· 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>· ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Slumptal x slumptal</translation>
+        <translation>Slumptal · slumptal</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Valt tal x i tur och ordning</translation>
+        <translation>[ %1] Valt tal · i tur och ordning</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Valt tal x slumptal</translation>
+        <translation>[ %1] Valt tal · slumptal</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Tid</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> · </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>”%1” är inte ett heltal.</translation>
+        <translation>”%1” är för stort.</translation>
     </message>
     <message>
         <source>Stop</source>

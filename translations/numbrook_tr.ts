@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Satır	No	İşlem	Cevap	Süre</translation>
+        <translation>Satır	No	İşlem	Doğrusu	Süre</translation>
     </message>
 </context>
 <context>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Rastgele sayı x rastgele sayı</translation>
+        <translation>Rastgele sayı × rastgele sayı</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Seçilen sayı x sırayla</translation>
+        <translation>Seçilen sayı × sırayla</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Seçilen sayı x rastgele</translation>
+        <translation>Seçilen sayı × rastgele</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>“Seçilen sayı x sırayla” için sayı</translation>
+        <translation>“Seçilen sayı × sırayla” için sayı</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>“Seçilen sayı x rastgele” için sayı</translation>
+        <translation>“Seçilen sayı × rastgele” için sayı</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -203,30 +203,30 @@
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Başlarken temizle</translation>
+        <translation>Başlarken listeyi sil</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>× 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>× ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Rastgele sayı x rastgele sayı</translation>
+        <translation>Rastgele sayı × rastgele sayı</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Seçilen sayı x sırayla</translation>
+        <translation>[ %1] Seçilen sayı × sırayla</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Seçilen sayı x rastgele</translation>
+        <translation>[ %1] Seçilen sayı × rastgele</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Saat</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> × </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>“%1” bir tam sayı değil.</translation>
+        <translation>“%1” çok büyük.</translation>
     </message>
     <message>
         <source>Stop</source>

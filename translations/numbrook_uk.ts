@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Рядок	№	Приклад	Відповідь	Час</translation>
+        <translation>Рядок	№	Приклад	Правильно	Час</translation>
     </message>
 </context>
 <context>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Заново</translation>
+        <translation>Скинути</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Correct</source>
-        <translation>Відповідь</translation>
+        <translation>Правильно</translation>
     </message>
     <message>
         <source>Time</source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Випадкове число x випадкове число</translation>
+        <translation>Випадкове число · випадкове число</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
-        <translation>Вибране число x по черзі</translation>
+        <translation>Вибране число · по черзі</translation>
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Вибране число x випадкове</translation>
+        <translation>Вибране число · випадкове</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>Число для «Вибране число x по черзі»</translation>
+        <translation>Число для «Вибране число · по черзі»</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>Число для «Вибране число x випадкове»</translation>
+        <translation>Число для «Вибране число · випадкове»</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -199,34 +199,34 @@
     </message>
     <message>
         <source>Show Correct Value</source>
-        <translation>Показати відповідь</translation>
+        <translation>Показати правильно</translation>
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Очищати на старті</translation>
+        <translation>Старт стирає список</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
-        <translation>x 1, 2, 3…</translation>
+        <translation>· 1, 2, 3…</translation>
     </message>
     <message>
         <source>x ?,?,?...</source>
-        <translation>x ?, ?…</translation>
+        <translation>· ?, ?…</translation>
     </message>
 </context>
 <context>
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Випадкове число x випадкове число</translation>
+        <translation>Випадкове число · випадкове число</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
-        <translation>[ %1] Вибране число x по черзі</translation>
+        <translation>[ %1] Вибране число · по черзі</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Вибране число x випадкове</translation>
+        <translation>[ %1] Вибране число · випадкове</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -268,6 +268,11 @@
         <source>Time</source>
         <translation>Час</translation>
     </message>
+    <message>
+        <source> x </source>
+        <comment>the multiplication sign between two numbers, with a blank on each side</comment>
+        <translation> · </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -277,7 +282,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» — не ціле число.</translation>
+        <translation>«%1» — завелике число.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -93,9 +93,7 @@ void TMainForm::FormCreate()
     Label27->adjustSize();
 
     StringGrid1->setCells([](int col, int row) { return QString::number((col + 1) * (row + 1)); });
-    StringGrid2->setCells([](int col, int row) {
-        return QString::number(col + 1) + " x " + QString::number(row + 1) + " = " + QString::number((col + 1) * (row + 1));
-    });
+    StringGrid2->setCells([sign = TimesSign()](int col, int row) { return TableLine(col + 1, row + 1, sign); });
 
     engine_.reseed();
     const QStringList factors = numbers(0, 20);
@@ -148,7 +146,7 @@ void TMainForm::PrepareTest()
     Timer1->setEnabled(false);
     engine_.prepareTest(CurrentSettings());
     const quiz::QuizState& s = engine_.state();
-    Edit1->setText(QuestionDisplay::IdleQuestion);
+    Edit1->setText(QuestionDisplay::idleQuestion());
     Edit2->setText(QuestionDisplay::IdleAnswer);
     Label2->setText(TestKindLine(ComboNumber->itemIndex(), ComboSelect->currentText(), ComboSelect2->currentText()));
     Button12->setEnabled(false);

@@ -111,7 +111,7 @@ void TMainForm::FinishTest()
     Label5->setLook(Looks::Idle);
     Button12->setEnabled(false);
     Button15->setEnabled(false);
-    Edit1->setText(QuestionDisplay::IdleQuestion);
+    Edit1->setText(QuestionDisplay::idleQuestion());
     Edit2->setText(QuestionDisplay::IdleAnswer);
     ShowSummary();
     PageControl1->showPage(1);

@@ -98,14 +98,29 @@ QString SummaryLine(const quiz::Progress& p)
              QString::number(p.correct), QString::number(p.incorrect));
 }
 
+QString TimesSign()
+{
+    return StatusLines::tr(" x ", "the multiplication sign between two numbers, with a blank on each side");
+}
+
 QString QuestionText(std::int32_t x, std::int32_t y)
 {
-    return QString::number(x) + " x " + QString::number(y) + " =";
+    return QString::number(x) + TimesSign() + QString::number(y) + " =";
 }
 
 QString AnswerText(std::int32_t x, std::int32_t y, std::int32_t answer)
 {
     return QuestionText(x, y) + " " + QString::number(answer);
+}
+
+QString TableLine(std::int32_t x, std::int32_t y, const QString& sign)
+{
+    return QString::number(x) + sign + QString::number(y) + " = " + QString::number(x * y);
+}
+
+QString QuestionDisplay::idleQuestion()
+{
+    return QStringLiteral("A") + TimesSign() + QStringLiteral("B =");
 }
 
 QString CountdownLine::idle()

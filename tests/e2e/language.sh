@@ -7,9 +7,9 @@
 # In a desktop session in another language (LANGUAGE=de or uk, the second argument) the real
 # program speaks it, read back through the accessibility bus as a screen reader reads it: the
 # start-up lines, the buttons and tabs, a whole two-question test (paused and resumed, one answer
-# right and one wrong, both to 7 x 8) and its rows on the Result page. The window caption, the
-# version line and the question's " x " and " = " stay as they are. Leaves a picture of the Learn
-# page during the test in $SHOTS.
+# right and one wrong, both to 7 x 8) and its rows on the Result page, with the multiplication
+# sign both languages' schools write, " · ". The window caption, the version line and the question's
+# " = " stay as they are. Leaves a picture of the Learn page during the test in $SHOTS.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.sh"
 
@@ -21,7 +21,7 @@ de)
     PRESS_START="Drück auf „Test starten“"
     CAPTIONS=("Test starten" "Pause" "Alles neu" "Leeren" "Beenden" "OK" "Lernen" "Ergebnisse" "Einstellungen"
         "Einmaleins" "Numbrook" "Info")
-    KIND="Test: [ 7] Gewählte Zahl x Zufallszahl"
+    KIND="Test: [ 7] Gewählte Zahl · Zufallszahl"
     COUNT="Aufgaben / Übrig: [ 2 / 2 ]"
     SCORE_BEFORE="Richtig / Falsch: [ 0 / 0 ]"
     SCORE_AFTER_ONE="Richtig / Falsch: [ 1 / 0 ]"
@@ -34,9 +34,9 @@ de)
     ;;
 uk)
     PRESS_START="Натисни «Почати тест»"
-    CAPTIONS=("Почати тест" "Пауза" "Заново" "Стерти" "Вийти" "Готово" "Навчання" "Результати" "Параметри"
+    CAPTIONS=("Почати тест" "Пауза" "Скинути" "Стерти" "Вийти" "Готово" "Навчання" "Результати" "Параметри"
         "Таблиця" "Numbrook" "Про програму")
-    KIND="Тест: [ 7] Вибране число x випадкове"
+    KIND="Тест: [ 7] Вибране число · випадкове"
     COUNT="Приклади / Залишилось: [ 2 / 2 ]"
     SCORE_BEFORE="Правильно / Неправильно: [ 0 / 0 ]"
     SCORE_AFTER_ONE="Правильно / Неправильно: [ 1 / 0 ]"
@@ -80,7 +80,7 @@ start_a11y_bus
 start_program
 read_screen
 expect_text "$PRESS_START"
-expect_text "A x B ="
+expect_text "A · B ="
 for caption in "${CAPTIONS[@]}"; do
     expect_text "$caption"
 done
@@ -88,7 +88,7 @@ done
 open_tab "${CAPTIONS[8]}"   # the Settings page
 start_two_questions_of_7_times_8
 
-wait_text "7 x 8 ="
+wait_text "7 · 8 ="
 expect_text "$KIND"
 expect_text "$COUNT"
 expect_text "$SCORE_BEFORE"
@@ -112,9 +112,9 @@ xdotool key Return
 wait_text "$SUMMARY"
 expect_cell 0,0 "${ROWS[0]}"
 expect_cell 1,0 "${ROWS[1]}"
-expect_cell 1,2 "7 x 8 = 56"
+expect_cell 1,2 "7 · 8 = 56"
 expect_cell 2,0 "${ROWS[2]}"
-expect_cell 2,2 "7 x 8 = 57"
+expect_cell 2,2 "7 · 8 = 57"
 
 click_at $((361 + 99)) $((429 + 25)) # Exit
 expect_exit 0

@@ -113,7 +113,7 @@ void StatusLinesTest::questionAndAnswerTexts()
     QCOMPARE(QuestionText(7, 8), QString("7 x 8 ="));
     QCOMPARE(AnswerText(7, 8, 56), QString("7 x 8 = 56"));
     QCOMPARE(AnswerText(1, 7, 7), QString("1 x 7 = 7"));
-    QCOMPARE(QuestionDisplay::IdleQuestion, QString("A x B ="));
+    QCOMPARE(QuestionDisplay::idleQuestion(), QString("A x B ="));
     QCOMPARE(QuestionDisplay::IdleAnswer, QString("C"));
 }
 

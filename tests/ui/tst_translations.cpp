@@ -8,6 +8,7 @@
 
 #include "FormFixture.h"
 #include "LanguagePack.h"
+#include "StatusLines.h"
 #include "platform/PageControl.h"
 #include "platform/RadioGroup.h"
 #include "platform/ReportList.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTableView>
 
 #include <iterator>
 
@@ -51,8 +53,9 @@ QStringList copied(FormFixture& f, const char* log, int row)
 
 // A text of the window by a short address: an element's name, or "element/part" for a tab, a radio
 // item, a log column, a group title, an accessible name or description, a menu item, what a screen
-// reader reads in a log row's cells ("row N", "row N/first K"), the header line that Ctrl+C copies
-// or the line of a row it copies; "message box" is the text of the last message box.
+// reader reads in a log row's cells ("row N", "row N/first K"), a table's cell ("cell C R", by the
+// model's column and row), the header line that Ctrl+C copies or the line of a row it copies;
+// "message box" is the text of the last message box.
 QString textAt(FormFixture& f, const QString& address)
 {
     if (address == "message box")
@@ -79,6 +82,10 @@ QString textAt(FormFixture& f, const QString& address)
         return f.get<QAction>(name.constData())->text();
     if (part.startsWith("row "))
         return parts.size() == 3 ? readAloud(f, number, parts[2].section(' ', -1).toInt()) : readAloud(f, number);
+    if (part.startsWith("cell ")) {
+        const QAbstractItemModel* cells = f.get<QTableView>(name.constData())->model();
+        return cells->index(part.section(' ', 2, 2).toInt(), part.section(' ', 1, 1).toInt()).data().toString();
+    }
     if (part == "copied header")
         return copied(f, name.constData(), -1).value(0);
     if (part.startsWith("copied row "))
@@ -208,6 +215,8 @@ private slots:
     void englishIsTheProgramsOwn_data();
     void englishIsTheProgramsOwn();
     void messageBoxButtonsSpeakTheLanguage();
+    void theSignIsASchoolSign_data();
+    void theSignIsASchoolSign();
     void noTwoCommandsShareACaption_data();
     void noTwoCommandsShareACaption();
 };
@@ -283,6 +292,23 @@ void TranslationsTest::messageBoxButtonsSpeakTheLanguage()
 {
     const LanguagePack pack(LanguagePack::choose({"es-ES"}));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QString("Aceptar"));
+}
+
+void TranslationsTest::theSignIsASchoolSign_data()
+{
+    QTest::addColumn<QString>("uiLanguage");
+    for (const auto& language : Languages)
+        QTest::newRow(language.first) << language.first;
+}
+
+// A sign a school writes between two factors, with a blank on each side: a letter x, a raised dot
+// or a cross, nothing else (not a star, not a bare dot that reads as a decimal point).
+void TranslationsTest::theSignIsASchoolSign()
+{
+    QFETCH(QString, uiLanguage);
+    const LanguagePack pack(LanguagePack::choose({uiLanguage}));
+    const QStringList schoolSigns{" x ", " \u00b7 ", " \u00d7 "};
+    QVERIFY2(schoolSigns.contains(TimesSign()), qPrintable(uiLanguage + ": \"" + TimesSign() + "\""));
 }
 
 void TranslationsTest::noTwoCommandsShareACaption_data()

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableView>
 
 #include <functional>
 #include <memory>
@@ -60,6 +61,7 @@ enum class Fit {
     RadioItem,    // a radio item, which must end before its right-hand neighbour
     Tab,          // a page tab: all tabs side by side within the tab row
     Column,       // a column header of the result log
+    Cell,         // a cell of a table view's column
 };
 
 struct Row {
@@ -173,6 +175,12 @@ Measure measureColumn(ReportList* list, int column, const QString& text)
     return {QFontMetrics(font).horizontalAdvance(text) + padding, list->columnWidth(column)};
 }
 
+Measure measureCell(QTableView* table, int column, const QString& text)
+{
+    const int padding = 4; // the cell's margins
+    return {QFontMetrics(table->font()).horizontalAdvance(text) + padding, table->columnWidth(column)};
+}
+
 Measure measure(const Row& row, const QString& text, FormFixture& f)
 {
     switch (row.fit) {
@@ -196,6 +204,8 @@ Measure measure(const Row& row, const QString& text, FormFixture& f)
         return measureTab(f.get<PageControl>(row.element)->tabBar(), row.index, text);
     case Fit::Column:
         return measureColumn(f.get<ReportList>(row.element), row.index, text);
+    case Fit::Cell:
+        return measureCell(f.get<QTableView>(row.element), row.index, text);
     }
     return {};
 }
@@ -255,6 +265,9 @@ const std::vector<Row>& rows()
         {"log column Correct", "ListView1", Fit::Column, [](FormFixture& f) { return f.get<ReportList>("ListView1")->model()->headerData(3, Qt::Horizontal).toString(); }, nullptr, 3},
         {"log column Time", "ListView1", Fit::Column, [](FormFixture& f) { return f.get<ReportList>("ListView1")->model()->headerData(4, Qt::Horizontal).toString(); }, nullptr, 4},
         {"log row of a look at the tables", "ListView1", Fit::Column, [](FormFixture&) { return ViewedTableRow().texts.value(1); }, nullptr, 2},
+        {"question", "Edit1", Fit::Line, [](FormFixture&) { return QuestionText(20, 20); }},
+        {"answer in the log", "ListView1", Fit::Cell, [](FormFixture&) { return AnswerText(20, 20, 400); }, nullptr, 2},
+        {"written table line", "StringGrid2", Fit::Cell, [](FormFixture&) { return TableLine(20, 20, TimesSign()); }, nullptr, 19},
         {"range group", "GroupBox2", Fit::GroupTitle, [](FormFixture& f) { return f.get<QGroupBox>("GroupBox2")->title(); }},
         {"From", "Label26", Fit::AutoLabel, [](FormFixture& f) { return shown(f, "Label26"); }, "ComboRangeTablefrom"},
         {"To", "Label1", Fit::Line, [](FormFixture& f) { return shown(f, "Label1"); }},
