@@ -29,6 +29,8 @@ QWidget* addPage(PageControl* pages, const QString& name, const QString& caption
     return page;
 }
 
+// The six pages: the Learn page, and the Settings page its lines are read from, built; the others
+// empty until buildOtherPages.
 void buildPages(MainFormView& v, QWidget* form)
 {
     v.PageControl1 = new PageControl(30, {566, 383}, form);
@@ -37,13 +39,12 @@ void buildPages(MainFormView& v, QWidget* form)
     v.PageControl1->setGeometry(0, 0, 574, 423);
     v.PageControl1->tabBar()->setFont(font(13, true));
     buildLearnPage(v, addPage(v.PageControl1, "Learn", MainForm::tr("Learn")));
-    buildResultPage(v, addPage(v.PageControl1, "TabSheet1", MainForm::tr("Result")));
+    addPage(v.PageControl1, "TabSheet1", MainForm::tr("Result"));
     buildSettingsPage(v, addPage(v.PageControl1, "Settings", MainForm::tr("Settings")));
-    QWidget* matrix = addPage(v.PageControl1, "TabSheet2", MainForm::tr("Multiplication Matrix"));
+    addPage(v.PageControl1, "TabSheet2", MainForm::tr("Multiplication Matrix"));
     // The written tables carry the program's name in every language.
-    QWidget* tables = addPage(v.PageControl1, "TabSheet3", "Numbrook");
-    buildReferencePages(v, matrix, tables);
-    buildAboutPage(v, addPage(v.PageControl1, "About", MainForm::tr("About")));
+    addPage(v.PageControl1, "TabSheet3", "Numbrook");
+    addPage(v.PageControl1, "About", MainForm::tr("About"));
 }
 
 void buildCommandButtons(MainFormView& v, QWidget* form)
@@ -56,6 +57,24 @@ void buildCommandButtons(MainFormView& v, QWidget* form)
     v.Button15->setEnabled(false);
     v.Button13 = button(form, "Button13", {276, 429, 79, 50}, MainForm::tr("Clear All"), font(16, true));
     v.Button16 = button(form, "Button16", {361, 429, 198, 50}, MainForm::tr("Exit"), font(29, true));
+}
+
+// Tab goes through the pages in their order and then the buttons below them, as the window is
+// laid out, whichever order they were built in. Qt orders only elements that can take the focus.
+void orderTabs(const MainFormView& v)
+{
+    QWidget* form = v.PageControl1->window();
+    QList<QWidget*> chain;
+    for (QWidget* next = form->nextInFocusChain(); next != form; next = next->nextInFocusChain())
+        chain.append(next);
+    QList<QWidget*> ordered;
+    for (int page = 0; page < v.PageControl1->count(); ++page)
+        for (QWidget* element : chain)
+            if (element->focusPolicy() != Qt::NoFocus && v.PageControl1->widget(page)->isAncestorOf(element))
+                ordered.append(element);
+    ordered.append({v.Button14, v.Button15, v.Button13, v.Button16});
+    for (qsizetype i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
 }
 
 } // namespace
@@ -79,4 +98,13 @@ void buildMainForm(MainFormView& v, QWidget* form)
     v.Timer2 = new TickTimer("Timer2", true, form, Qt::CoarseTimer);
     buildPages(v, form);
     buildCommandButtons(v, form);
+}
+
+void buildOtherPages(MainFormView& v)
+{
+    PageControl* pages = v.PageControl1;
+    buildResultPage(v, pages->widget(1));
+    buildReferencePages(v, pages->widget(3), pages->widget(4));
+    buildAboutPage(v, pages->widget(5));
+    orderTabs(v);
 }

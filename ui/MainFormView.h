@@ -22,7 +22,8 @@ class TickTimer;
 
 // The window's named elements that the program's logic touches, under their given names.
 // The build functions create every element, these and the purely decorative ones, each with its
-// name as objectName, at its place on the fixed-size window.
+// name as objectName, at its place on the fixed-size window. Those of the pages other than Learn
+// exist once the window is finished (FormWindow::finish).
 struct MainFormView {
     PageControl* PageControl1 = nullptr;
 
@@ -77,8 +78,10 @@ struct MainFormView {
     TickTimer* Timer2 = nullptr; // the wall clock
 };
 
-// Builds the whole window into form; one function a page.
+// Builds the window into form: what the first paint shows (the Learn page, the tab row and the
+// buttons below the pages), then with buildOtherPages the other pages; one function a page.
 void buildMainForm(MainFormView& view, QWidget* form);
+void buildOtherPages(MainFormView& view);
 void buildLearnPage(MainFormView& view, QWidget* page);
 void buildResultPage(MainFormView& view, QWidget* page);
 void buildSettingsPage(MainFormView& view, QWidget* page);

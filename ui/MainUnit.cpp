@@ -47,6 +47,7 @@ TMainForm::TMainForm(quiz::QuizEngine::SeedSource seeds, QWidget* parent)
     centreOnScreen();
     wireEvents();
     FormCreate();
+    finishAfterFirstPaint([this] { FormFinish(); });
 }
 
 void TMainForm::wireEvents()
@@ -54,7 +55,6 @@ void TMainForm::wireEvents()
     for (QPushButton* key : Keypad)
         connect(key, &QPushButton::clicked, this, [this, key] { Button13Click(key); });
     connect(Button13, &QPushButton::clicked, this, &TMainForm::ClearList1Click);
-    connect(ClearList1, &QAction::triggered, this, &TMainForm::ClearList1Click);
     connect(Button14, &QPushButton::clicked, this, &TMainForm::Button14Click);
     connect(Button15, &QPushButton::clicked, this, &TMainForm::Button15Click);
     connect(Button16, &QPushButton::clicked, this, &TMainForm::Button16Click);
@@ -67,14 +67,18 @@ void TMainForm::wireEvents()
     connect(PageControl1, &PageControl::changedByUser, this, &TMainForm::PageControl1Change);
     connect(Timer1, &TickTimer::timeout, this, &TMainForm::Timer1Timer);
     connect(Timer2, &TickTimer::timeout, this, &TMainForm::Timer2Timer);
-    connect(Label17, &StyledLabel::clicked, this, &TMainForm::Label17Click);
-    connect(Label18, &StyledLabel::clicked, this, &TMainForm::Label18Click);
-    connect(ListView1, &ReportList::copyRequested, this, &TMainForm::ListView1Copy);
-
     keyPreview_ = new KeyPreview(
         this, [this](int& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); },
         [this](QChar& character) { FormKeyPress(character); });
     keyPreview_->attach();
+}
+
+void TMainForm::wireOtherPages()
+{
+    connect(ClearList1, &QAction::triggered, this, &TMainForm::ClearList1Click);
+    connect(Label17, &StyledLabel::clicked, this, &TMainForm::Label17Click);
+    connect(Label18, &StyledLabel::clicked, this, &TMainForm::Label18Click);
+    connect(ListView1, &ReportList::copyRequested, this, &TMainForm::ListView1Copy);
 }
 
 void TMainForm::centreOnScreen()
@@ -84,17 +88,7 @@ void TMainForm::centreOnScreen()
 
 void TMainForm::FormCreate()
 {
-    QStringList parts;
-    for (int number : BuildInfo::VersionNumbers)
-        parts.append(QString::number(number));
-    const QString version = parts.join('.');
-    setWindowTitle(QStringLiteral("Numbrook ") + version + " " + BuildInfo::Edition);
-    Label27->setText("Version: " + version + " " + BuildInfo::Edition);
-    Label27->adjustSize();
-
-    StringGrid1->setCells([](int col, int row) { return QString::number((col + 1) * (row + 1)); });
-    StringGrid2->setCells([sign = TimesSign()](int col, int row) { return TableLine(col + 1, row + 1, sign); });
-
+    setWindowTitle(QStringLiteral("Numbrook ") + VersionText());
     engine_.reseed();
     const QStringList factors = numbers(0, 20);
     for (PickList* list : {ComboRangeTable, ComboRangeTablefrom, ComboSelect, ComboSelect2})
@@ -117,8 +111,27 @@ void TMainForm::FormCreate()
     Edit2->clear();
     engine_.forgetMissed();
     PrepareTest();
+}
+
+// The pages the first paint does not show, built and filled right after it.
+void TMainForm::FormFinish()
+{
+    buildOtherPages(*this);
+    wireOtherPages();
+    Label27->setText("Version: " + VersionText());
+    Label27->adjustSize();
+    StringGrid1->setCells([](int col, int row) { return QString::number((col + 1) * (row + 1)); });
+    StringGrid2->setCells([sign = TimesSign()](int col, int row) { return TableLine(col + 1, row + 1, sign); });
     ShowIdleTestTime();
     ShowSummary();
+}
+
+QString TMainForm::VersionText()
+{
+    QStringList parts;
+    for (int number : BuildInfo::VersionNumbers)
+        parts.append(QString::number(number));
+    return parts.join('.') + " " + BuildInfo::Edition;
 }
 
 quiz::TestSettings TMainForm::CurrentSettings() const

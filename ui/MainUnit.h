@@ -28,9 +28,12 @@ public:
 
 private:
     void wireEvents();
+    void wireOtherPages();
     void centreOnScreen();
+    static QString VersionText();
 
     void FormCreate();
+    void FormFinish();
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
     void FormKeyPress(QChar& Key);
     void PageControl1Change();

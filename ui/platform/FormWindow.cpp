@@ -4,6 +4,52 @@
 
 #include "FormWindow.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// The events that may reach any part of the window and so need it whole.
+bool needsTheWholeWindow(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+    case QEvent::WindowActivate:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void FormWindow::finishAfterFirstPaint(std::function<void()> rest)
+{
+    rest_ = std::move(rest);
+    qApp->installEventFilter(this);
+}
+
+void FormWindow::finish()
+{
+    if (!rest_)
+        return;
+    qApp->removeEventFilter(this);
+    const std::function<void()> rest = std::move(rest_);
+    rest_ = nullptr;
+    rest();
+}
+
 // Tab and Shift+Tab come here from an enabled control and move on as usual; a control losing the
 // focus because it was disabled comes here too, and then no other control gets it.
 bool FormWindow::focusNextPrevChild(bool next)
@@ -22,4 +68,20 @@ void FormWindow::showEvent(QShowEvent* event)
     if (!focusWidget())
         setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(event);
+}
+
+// The painted pixels go to the screen when this paint ends; the rest of the window follows from
+// the event loop just after.
+void FormWindow::paintEvent(QPaintEvent* event)
+{
+    if (rest_)
+        QTimer::singleShot(0, this, &FormWindow::finish);
+    QWidget::paintEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (rest_ && needsTheWholeWindow(event->type()))
+        finish();
+    return QWidget::eventFilter(watched, event);
 }
