@@ -5,7 +5,6 @@
 #include "BuildInfo.h"
 #include "LanguagePack.h"
 #include "MainUnit.h"
-#include "platform/Picture.h"
 #include "platform/ScreenReaderBus.h"
 
 #include <QApplication>
@@ -20,7 +19,6 @@ int main(int, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Numbrook"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::AppId));
     const LanguagePack language(LanguagePack::choose(QLocale::system().uiLanguages()));
-    QApplication::setWindowIcon(Picture::icon(QStringLiteral("icon"), {16, 32, 64}));
     TMainForm mainForm;
     mainForm.show();
     application.exec();

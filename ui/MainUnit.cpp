@@ -11,6 +11,7 @@
 #include "platform/KeyPreview.h"
 #include "platform/PageControl.h"
 #include "platform/PickList.h"
+#include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "platform/ReportList.h"
 #include "platform/StringGrid.h"
@@ -113,9 +114,11 @@ void TMainForm::FormCreate()
     PrepareTest();
 }
 
-// The pages the first paint does not show, built and filled right after it.
+// The pages the first paint does not show, built and filled right after it, and the window's
+// icon, drawn at the sizes desktops ask for; a message box takes its window's icon.
 void TMainForm::FormFinish()
 {
+    setWindowIcon(Picture::icon(QStringLiteral("icon"), {16, 32, 64}));
     buildOtherPages(*this);
     wireOtherPages();
     Label27->setText("Version: " + VersionText());

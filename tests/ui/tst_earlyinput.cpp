@@ -46,7 +46,7 @@ private slots:
 void EarlyInputTest::inputBeforeTheFirstPaint_data()
 {
     QTest::addColumn<Input>("input");
-    QTest::addColumn<int>("page");   // in front afterwards, -1 when the window is gone
+    QTest::addColumn<int>("page"); // in front afterwards, -1 when the window is gone
     QTest::addColumn<int>("logRows");
     QTest::addColumn<QString>("summary");
     const QString startUp = "Total/Current/Left: 20/1/19 | Correct/Incorrect: 0/0";
