@@ -46,6 +46,11 @@ QString shortDate(const QDate& date, const QLocale& locale)
     return locale.toString(date, QLocale::ShortFormat);
 }
 
+QString factors(std::int32_t x, std::int32_t y, const QString& sign)
+{
+    return QString::number(x) + sign + QString::number(y);
+}
+
 } // namespace
 
 QString DurationText(std::int64_t seconds)
@@ -105,7 +110,7 @@ QString TimesSign()
 
 QString QuestionText(std::int32_t x, std::int32_t y)
 {
-    return QString::number(x) + TimesSign() + QString::number(y) + " =";
+    return factors(x, y, TimesSign()) + " =";
 }
 
 QString AnswerText(std::int32_t x, std::int32_t y, std::int32_t answer)
@@ -115,7 +120,7 @@ QString AnswerText(std::int32_t x, std::int32_t y, std::int32_t answer)
 
 QString TableLine(std::int32_t x, std::int32_t y, const QString& sign)
 {
-    return QString::number(x) + sign + QString::number(y) + " = " + QString::number(x * y);
+    return factors(x, y, sign) + " = " + QString::number(x * y);
 }
 
 QString QuestionDisplay::idleQuestion()
