@@ -5,10 +5,10 @@
 #include "BuildInfo.h"
 #include "LanguagePack.h"
 #include "MainUnit.h"
+#include "platform/Host.h"
 #include "platform/ScreenReaderBus.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int, char* argv[])
 {
@@ -18,7 +18,8 @@ int main(int, char* argv[])
     QApplication application(argumentCount, argv);
     QApplication::setApplicationName(QStringLiteral("Numbrook"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::AppId));
-    const LanguagePack language(LanguagePack::choose(QLocale::system().uiLanguages()));
+    Host::prepare();
+    const LanguagePack language(LanguagePack::choose(Host::languages()));
     TMainForm mainForm;
     mainForm.show();
     application.exec();

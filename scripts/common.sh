@@ -56,8 +56,9 @@ build() {
 SANITIZER_BUILD_DIR=$ROOT/build-asan
 SANITIZER_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 # Not run there: Valgrind cannot run a program built with AddressSanitizer, and the package test
-# would install the sanitizer build as the system's numbrook; the Windows build has no sanitizers.
-SANITIZER_SKIPPED="^(e2e_memcheck|package_deb|windows_.*)$"
+# would install the sanitizer build as the system's numbrook; the Windows and web builds have no
+# sanitizers.
+SANITIZER_SKIPPED="^(e2e_memcheck|package_deb|windows_.*|web_.*)$"
 
 # Any sanitizer report fails the test that made it. The suppressions name only leaks inside
 # libraries the program does not own. Set for the build too: it runs a tool it builds.

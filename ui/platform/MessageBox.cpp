@@ -23,9 +23,14 @@ void show(QWidget* parent, Kind kind, const QString& text)
         answerer()(kind, text);
         return;
     }
-    QMessageBox box(kind == Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
-    box.exec();
+    auto* box = new QMessageBox(kind == Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                                QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(true);
+    // A browser would leave the keyboard with no window once the box is gone, until the learner
+    // clicked the window: it goes back to the window, as on a desktop.
+    QObject::connect(box, &QMessageBox::finished, parent, [parent] { parent->window()->activateWindow(); });
+    box->show();
 }
 
 void answerWith(Answerer replacement)

@@ -10,8 +10,10 @@
 
 class QWidget;
 
-// The program's one seam for message boxes. The real box is modal, and the window's timers keep
-// ticking while it is open. A test installs an answerer instead and is handed the text.
+// The program's one seam for message boxes. The real box is modal to the window and show()
+// returns at once, while it is open: a page in a browser cannot wait inside a call, so no platform
+// does. The window's timers keep ticking meanwhile. A test installs an answerer instead and is
+// handed the text.
 namespace MessageBox {
 
 enum class Kind { Information, Error };

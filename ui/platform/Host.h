@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+
+// What the program needs from the place it runs in: a desktop, or a page in a web browser.
+namespace Host {
+
+// Readies the place once the application exists, before the window is built. A browser shows the
+// program none of the system's fonts, so there the window's own font comes with the program.
+void prepare();
+
+// The languages the learner reads, most wanted first, as "de-DE" or "de". In a browser these are
+// the page's "?lang=" first, then the browser's languages.
+QStringList languages();
+
+} // namespace Host
