@@ -2,16 +2,16 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Lays out the web site: cmake -DSITE=folder -DPROGRAM=folder -DPAGE=folder -DMADE=folder
-# -DICON=icon.svg -P site.cmake. The loader learns the program's size for its progress bar; the
+# Lays out the web site: cmake -DSITE=folder -DPROGRAM=folder -DNAME=program -DPAGE=folder
+# -DMADE=folder -DICON=icon.svg -P site.cmake. The loader learns the program's size for its progress bar; the
 # service worker's cache is named after the contents, so a changed site replaces a kept one.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-file(COPY ${PROGRAM}/numbrook.js ${PROGRAM}/numbrook.wasm ${PAGE}/index.html ${PAGE}/page.css
+file(COPY ${PROGRAM}/${NAME}.js ${PROGRAM}/${NAME}.wasm ${PAGE}/index.html ${PAGE}/page.css
      ${MADE}/manifest.webmanifest ${MADE}/icon-192.png ${MADE}/icon-512.png DESTINATION ${SITE})
 file(COPY_FILE ${ICON} ${SITE}/icon.svg)
 
-file(SIZE ${SITE}/numbrook.wasm PROGRAM_BYTES)
+file(SIZE ${SITE}/${NAME}.wasm PROGRAM_BYTES)
 configure_file(${PAGE}/page.js.in ${SITE}/page.js @ONLY)
 
 file(GLOB site_files RELATIVE ${SITE} ${SITE}/*)
