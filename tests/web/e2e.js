@@ -39,6 +39,7 @@ const COUNT_LINE = { x: 20, y: 110, width: 330, height: 20 };
 const BOX_POINT = { x: 300, y: 240, width: 1, height: 1 };
 const STOP_CAPTION = { x: 205, y: 440, width: 65, height: 28 };
 const FIRST_ROW = { x: 300, y: 58, width: 100, height: 14 };
+const TIME_LEFT = { x: 40, y: 326, width: 290, height: 22 };
 
 function fail(message) {
     throw new Error(message);
@@ -146,6 +147,12 @@ class Window {
         await action();
         await waitFor(what, async () => (await this.region(part)) !== before);
         return before;
+    }
+
+    // Waits until the part of the window changes by itself, as the clocks do.
+    async waitChange(part, what) {
+        const now = await this.region(part);
+        await waitFor(what, async () => (await this.region(part)) !== now);
     }
 
     async waitRegion(part, picture, what) {
@@ -292,6 +299,7 @@ async function visitInEnglish(browser, url) {
     await window.page.keyboard.press("Enter");
     await window.waitRegion(BOX_POINT, questionPanel, "the box to close");
     await answer(window, "56");
+    await window.waitChange(TIME_LEFT, "the test clock to count down");
     await window.picture(path.join(shots, "web-learn-page-during-test.png"));
 
     await window.changing(STOP_CAPTION, "Stop to become Resume", () => window.click(237, 454));
@@ -326,6 +334,7 @@ async function visitInGerman(browser, url) {
     const started = new Date();
     await startTwoQuestionsOf7Times8(window);
     await answer(window, "56");
+    await window.waitChange(TIME_LEFT, "the test clock to count down");
     await window.picture(path.join(shots, "web-de-learn-page-during-test.png"));
     await window.page.keyboard.type("57");
     await window.page.keyboard.press("Enter");
