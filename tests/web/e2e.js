@@ -8,7 +8,8 @@
 // - in English, in Tokyo's time zone: the window at its size in the middle of the page; "Enter"
 //   with nothing typed brings "Enter Value!", which Return answers, and the next digits reach the
 //   answer; Stop and Resume; the log that Ctrl+C copies; the page's looks kept for comparison with
-//   the Linux window; Exit leaves a page that says how to start again;
+//   the Linux window; the About page's web address opens a new tab; Exit leaves a page that says
+//   how to start again;
 // - in German, the browser's language, in Berlin's time zone: the copied log in German, its date
 //   written the German way at Berlin's hour;
 // - with the server gone, in Ukrainian chosen by "?lang=uk": the page and the program come from
@@ -40,6 +41,7 @@ const BOX_POINT = { x: 300, y: 240, width: 1, height: 1 };
 const STOP_CAPTION = { x: 205, y: 440, width: 65, height: 28 };
 const FIRST_ROW = { x: 300, y: 58, width: 100, height: 14 };
 const TIME_LEFT = { x: 40, y: 326, width: 290, height: 22 };
+const WEB_ADDRESS = { x: 393, y: 212 };
 
 function fail(message) {
     throw new Error(message);
@@ -322,6 +324,12 @@ async function visitInEnglish(browser, url) {
     expectHourOf(copied, /\t\d{1,2}\/\d{1,2}\/\d{2} (\d{1,2}):\d\d:\d\d ([AP]M)\t/, timeZone, started, "the English log");
 
 
+    // The About page's web address opens in a new tab of the browser; the page goes on.
+    await window.openPage(5);
+    const newTab = browser.waitForTarget((target) => target.url().startsWith("http://numbrook.example.org"), { timeout: PATIENCE });
+    await window.click(WEB_ADDRESS.x, WEB_ADDRESS.y);
+    await (await (await newTab).page())?.close();
+
     await window.click(460, 454);
     await waitFor("the page to say how to start again", () => window.page.$eval("#message",
         (message) => message.offsetParent !== null && message.textContent.startsWith("Numbrook has ended")));
@@ -383,14 +391,16 @@ async function main() {
         executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
         headless: true,
         userDataDir: profile,
-        args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run"],
+        // No name is looked up: the About page's address goes nowhere, and nothing leaves the machine.
+        args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
+            "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"],
     });
     const server = await serveSite();
     try {
         await browser.defaultBrowserContext().overridePermissions(new URL(server.url).origin,
             ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
         await visitInEnglish(browser, server.url);
-        console.log("PASS: in English, a whole test, the box, Stop and Resume, the copied log, Exit");
+        console.log("PASS: in English, a whole test, the box, Stop and Resume, the copied log, the About link, Exit");
         await visitInGerman(browser, server.url);
         console.log("PASS: in German, the copied log and its date at Berlin's hour");
         server.stop();
