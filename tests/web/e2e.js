@@ -356,6 +356,8 @@ async function visitInGerman(browser, url) {
         /^Falsche Antwort\t2\t7 · 8 = 57\t56\t00 : 00 : \d\d$/,
     ], "the German log");
     expectHourOf(copied, /\t\d\d\.\d\d\.\d\d (\d\d):\d\d()/, timeZone, started, "the German log");
+    // The site is kept once the service worker is active: only then may the server go.
+    await window.page.evaluate(() => navigator.serviceWorker.ready);
     await window.page.close();
 }
 
