@@ -11,26 +11,14 @@
 // Usage: node web_load.js WEB_BUILD ROUNDS OUT.md
 "use strict";
 
-const { spawn } = require("child_process");
 const fs = require("fs");
 const path = require("path");
-const readline = require("readline");
 const zlib = require("zlib");
+const { serve, launchChromium } = require("../tests/web/harness");
 
 const [webBuild, roundsText, out] = process.argv.slice(2);
 const rounds = Number(roundsText);
-const puppeteer = require(path.join(webBuild, "driver", "node_modules", "puppeteer-core"));
 const SITES = { numbrook: "site", bare: "bare-site" };
-
-function serve(folder) {
-    const server = spawn(process.execPath, [path.join(__dirname, "..", "tests", "web", "serve.js"), folder, "/app/"],
-        { stdio: ["ignore", "pipe", "inherit"] });
-    return new Promise((resolve) => {
-        readline.createInterface({ input: server.stdout }).once("line", (port) => {
-            resolve({ url: `http://127.0.0.1:${port}/app/`, stop: () => server.kill() });
-        });
-    });
-}
 
 // Put into the page before its own scripts: notes the time of the first draw on a WebGL canvas.
 function watchFirstDraw() {
@@ -91,14 +79,10 @@ const MB = (bytes) => (bytes / 1e6).toFixed(1) + " MB";
 const ms = (value) => value.toFixed(0) + " ms";
 
 async function main() {
-    const browser = await puppeteer.launch({
-        executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-        headless: true,
-        args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run"],
-    });
+    const browser = await launchChromium(webBuild);
     const servers = {};
     for (const [name, folder] of Object.entries(SITES))
-        servers[name] = await serve(path.join(webBuild, folder));
+        servers[name] = await serve(path.join(webBuild, folder), "/app/");
     const runs = { numbrook: [], bare: [] };
     try {
         for (let round = 0; round < rounds; round++) {

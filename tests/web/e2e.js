@@ -18,13 +18,12 @@
 // Usage: node e2e.js WEB_BUILD SHOTS
 "use strict";
 
-const { spawn } = require("child_process");
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
-const readline = require("readline");
+const { serve, launchChromium } = require("./harness");
 
 const [webBuild, shots] = process.argv.slice(2);
-const puppeteer = require(path.join(webBuild, "driver", "node_modules", "puppeteer-core"));
 
 // How long one step may take, as in the Linux end-to-end tests: generous for a loaded machine.
 const PATIENCE = 60000 * Number(process.env.WAIT_SCALE || 1);
@@ -57,18 +56,6 @@ async function waitFor(what, condition) {
             fail(`waited ${PATIENCE / 1000} s for ${what}`);
         await new Promise((resolve) => setTimeout(resolve, 50));
     }
-}
-
-// Serves the site under /numbrook/ until stopped; resolves to its address.
-function serveSite() {
-    const server = spawn(process.execPath, [path.join(__dirname, "serve.js"), path.join(webBuild, "site"), "/numbrook/"],
-        { stdio: ["ignore", "pipe", "inherit"] });
-    return new Promise((resolve, reject) => {
-        server.on("error", reject);
-        readline.createInterface({ input: server.stdout }).once("line", (port) => {
-            resolve({ url: `http://127.0.0.1:${port}/numbrook/`, stop: () => server.kill() });
-        });
-    });
 }
 
 // The program's window in a page: clicks and pixels in the window's own coordinates.
@@ -357,7 +344,8 @@ async function visitInGerman(browser, url) {
     ], "the German log");
     expectHourOf(copied, /\t\d\d\.\d\d\.\d\d (\d\d):\d\d()/, timeZone, started, "the German log");
     // The site is kept once the service worker is active: only then may the server go.
-    await window.page.evaluate(() => navigator.serviceWorker.ready);
+    await waitFor("the site to be kept for offline use (an active service worker)", () => window.page.evaluate(
+        async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated"));
     await window.page.close();
 }
 
@@ -388,16 +376,9 @@ async function visitWithoutWebAssembly(browser, url) {
 
 async function main() {
     fs.mkdirSync(shots, { recursive: true });
-    const profile = fs.mkdtempSync(path.join(require("os").tmpdir(), "numbrook-chromium-"));
-    const browser = await puppeteer.launch({
-        executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-        headless: true,
-        userDataDir: profile,
-        // No name is looked up: the About page's address goes nowhere, and nothing leaves the machine.
-        args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
-            "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"],
-    });
-    const server = await serveSite();
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "numbrook-chromium-"));
+    const browser = await launchChromium(webBuild, { userDataDir: profile });
+    const server = await serve(path.join(webBuild, "site"), "/numbrook/");
     try {
         await browser.defaultBrowserContext().overridePermissions(new URL(server.url).origin,
             ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
