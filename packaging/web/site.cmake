@@ -7,7 +7,7 @@
 # service worker's cache is named after the contents, so a changed site replaces a kept one.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-file(COPY ${PROGRAM}/${NAME}.js ${PROGRAM}/${NAME}.wasm ${PAGE}/index.html ${PAGE}/page.css
+file(COPY ${PROGRAM}/${NAME}.js ${PROGRAM}/${NAME}.wasm ${PAGE}/index.html ${PAGE}/page.css ${PAGE}/page-texts.js
      ${MADE}/manifest.webmanifest ${MADE}/icon-192.png ${MADE}/icon-512.png DESTINATION ${SITE})
 file(COPY_FILE ${ICON} ${SITE}/icon.svg)
 

@@ -11,10 +11,10 @@
 //   the Linux window; the About page's web address opens a new tab; Exit leaves a page that says
 //   how to start again;
 // - in German, the browser's language, in Berlin's time zone: the copied log in German, its date
-//   written the German way at Berlin's hour;
+//   written the German way at Berlin's hour, and the page's words after Exit in German;
 // - with the server gone, in Ukrainian chosen by "?lang=uk": the page and the program come from
 //   the browser's cache, and the test runs.
-// Then a browser without WebAssembly is told so. Every wait is for something to show.
+// Then a browser without WebAssembly is told so, in Ukrainian. Every wait is for something to show.
 // Usage: node e2e.js WEB_BUILD SHOTS
 "use strict";
 
@@ -188,6 +188,21 @@ class Window {
     }
 }
 
+// Waits until the page shows its notice instead of the window, with this message, and a button
+// with this caption (none when not given).
+async function expectNotice(page, message, button = null) {
+    const shown = () => page.evaluate(() => {
+        const visible = (element) => element.offsetParent !== null;
+        const again = document.getElementById("again");
+        return { message: document.getElementById("message").textContent, shows: visible(document.getElementById("message")),
+            button: visible(again) ? again.textContent : null };
+    });
+    await waitFor(`the page to say "${message}"`, async () => {
+        const seen = await shown();
+        return seen.shows && seen.message === message && seen.button === button;
+    }).catch(async (error) => fail(`${error.message}; it shows ${JSON.stringify(await shown())}`));
+}
+
 async function openSite(browser, url, { languages, timeZone } = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width: 900, height: 700 });
@@ -318,8 +333,8 @@ async function visitInEnglish(browser, url) {
     await (await (await newTab).page())?.close();
 
     await window.click(460, 454);
-    await waitFor("the page to say how to start again", () => window.page.$eval("#message",
-        (message) => message.offsetParent !== null && message.textContent.startsWith("Numbrook has ended")));
+    await expectNotice(window.page, "Numbrook has ended. To practise again, press the button below or reload the page.",
+        "Start Numbrook again");
     await window.page.close();
 }
 
@@ -343,6 +358,9 @@ async function visitInGerman(browser, url) {
         /^Falsche Antwort\t2\t7 · 8 = 57\t56\t00 : 00 : \d\d$/,
     ], "the German log");
     expectHourOf(copied, /\t\d\d\.\d\d\.\d\d (\d\d):\d\d()/, timeZone, started, "the German log");
+    await window.click(460, 454);
+    await expectNotice(window.page, "Numbrook ist beendet. Um wieder zu üben, drück auf den Knopf unten oder lade die Seite neu.",
+        "Numbrook neu starten");
     // The site is kept once the service worker is active: only then may the server go.
     await waitFor("the site to be kept for offline use (an active service worker)", () => window.page.evaluate(
         async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated"));
@@ -368,9 +386,9 @@ async function visitOffline(browser, url) {
 async function visitWithoutWebAssembly(browser, url) {
     const page = await browser.newPage();
     await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
-    await page.goto(url);
-    await waitFor("the page to say WebAssembly is missing", () => page.$eval("#message",
-        (message) => message.offsetParent !== null && message.textContent.includes("cannot run WebAssembly")));
+    await page.goto(url + "?lang=uk");
+    await expectNotice(page, "Цей браузер не вміє запускати WebAssembly, а Numbrook без нього не працює. " +
+        "Відкрий цю сторінку в новій версії Chrome, Edge, Firefox або Safari.");
     await page.close();
 }
 
@@ -385,12 +403,12 @@ async function main() {
         await visitInEnglish(browser, server.url);
         console.log("PASS: in English, a whole test, the box, Stop and Resume, the copied log, the About link, Exit");
         await visitInGerman(browser, server.url);
-        console.log("PASS: in German, the copied log and its date at Berlin's hour");
+        console.log("PASS: in German, the copied log and its date at Berlin's hour, the page's words after Exit");
         server.stop();
         await visitOffline(browser, server.url);
         console.log("PASS: with the server gone, in Ukrainian from ?lang=uk, a whole test");
         await visitWithoutWebAssembly(browser, server.url);
-        console.log("PASS: a browser without WebAssembly is told so");
+        console.log("PASS: a browser without WebAssembly is told so, in Ukrainian");
     } finally {
         server.stop();
         await browser.close();
