@@ -12,14 +12,15 @@
 
 int main(int, char* argv[])
 {
+    Host::begin();
     ScreenReaderBus::outliveLoss();
     // The program takes no arguments: Qt is shown the program's name only.
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
     QApplication::setApplicationName(QStringLiteral("Numbrook"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::AppId));
-    Host::prepare();
     const LanguagePack language(LanguagePack::choose(Host::languages()));
+    Host::prepare();
     TMainForm mainForm;
     mainForm.show();
     application.exec();

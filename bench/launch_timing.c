@@ -11,6 +11,8 @@
  *   map_ms      the window with the title is mapped
  *   paint_ms    its first content reaches the X server (the first damage after the map)
  *   settled_ms  its last change before QUIET_MS without any (the start-up is over)
+ *   icon_ms     its icon is set (_NET_WM_ICON), -1 if it has none by then: Numbrook sets it once
+ *               its whole window is built, so for it this is the time until all pages are ready
  * At that point it reads the process: ready_cpu_ms (CPU of all its threads so far), rss_kb and
  * anon_kb. It then runs HOOK, if given (with XL_WIN and XL_PID in its environment), idles for
  * IDLE seconds if asked (idle_cpu_pct, idle_paints_per_s, steady_rss_kb), and closes the window
@@ -36,7 +38,7 @@
 static Display *dpy;
 static int damage_base;
 static Window target;
-static double start, map_ms = -1, paint_ms = -1, last_change = -1;
+static double start, map_ms = -1, paint_ms = -1, last_change = -1, icon_ms = -1;
 static long paints;
 
 static int ignore_error(Display *d, XErrorEvent *e)
@@ -68,6 +70,10 @@ static void pump(double deadline, const char *title)
             XNextEvent(dpy, &ev);
             if (ev.type == CreateNotify && ev.xcreatewindow.parent == DefaultRootWindow(dpy)) {
                 XDamageCreate(dpy, ev.xcreatewindow.window, XDamageReportNonEmpty);
+                XSelectInput(dpy, ev.xcreatewindow.window, PropertyChangeMask);
+            } else if (ev.type == PropertyNotify && ev.xproperty.window == target && icon_ms < 0 &&
+                       ev.xproperty.atom == XInternAtom(dpy, "_NET_WM_ICON", False)) {
+                icon_ms = now_ms() - start;
             } else if (ev.type == MapNotify && !target && has_title(ev.xmap.window, title)) {
                 target = ev.xmap.window;
                 map_ms = now_ms() - start;
@@ -176,8 +182,8 @@ int main(int argc, char *argv[])
         waitpid(pid, NULL, 0);
         return 2;
     }
-    printf("ok=1 map_ms=%.1f paint_ms=%.1f settled_ms=%.1f ready_cpu_ms=%.1f rss_kb=%ld anon_kb=%ld", map_ms, paint_ms,
-           last_change - start, proc_cpu_ns(pid) / 1e6, proc_rss_kb(pid), anon_kb(pid));
+    printf("ok=1 map_ms=%.1f paint_ms=%.1f settled_ms=%.1f icon_ms=%.1f ready_cpu_ms=%.1f rss_kb=%ld anon_kb=%ld", map_ms,
+           paint_ms, last_change - start, icon_ms, proc_cpu_ns(pid) / 1e6, proc_rss_kb(pid), anon_kb(pid));
     fflush(stdout);
 
     if (hook) {

@@ -64,13 +64,29 @@ X=$R/actions/launch.log
 paint=$(cell "$T" paint_ms numbrook)
 paint_bare=$(cell "$T" paint_ms bare)
 paint_ratio=$(cell "$T" paint_ms ratio)
+paint_uk=$(cell "$T" paint_ms numbrook_uk)
+paint_ratio_uk=$(cell "$T" paint_ms ratio_uk)
+ready=$(cell "$T" icon_ms numbrook)
+ready_uk=$(cell "$T" icon_ms numbrook_uk)
+ready_ratio=$(cell "$T" ready_vs_bare_paint ratio)
+ready_ratio_uk=$(cell "$T" ready_vs_bare_paint ratio_uk)
 cpu=$(cell "$T" ready_cpu_ms numbrook)
 cpu_bare=$(cell "$T" ready_cpu_ms bare)
 cpu_ratio=$(cell "$T" ready_cpu_ms ratio)
-ir=$(median_column "$R/instr-numbrook/instr.tsv" ready_Ir)
-ir_bare=$(median_column "$R/instr-bare/instr.tsv" ready_Ir)
-ir_ratio=
-[ -n "$ir" ] && [ -n "$ir_bare" ] && ir_ratio=$(calc "$ir / $ir_bare" 2)
+# instructions COLUMN: "ratio × (numbrook M vs bare M Ir)", or a dash.
+instructions() {
+    local ir ir_bare
+    ir=$(median_column "$R/instr-numbrook/instr.tsv" "$1")
+    ir_bare=$(median_column "$R/instr-bare/instr.tsv" "$1")
+    if [ -n "$ir" ] && [ -n "$ir_bare" ]; then
+        echo "$(calc "$ir / $ir_bare" 2) × ($(calc "$ir / 1e6" 1) M vs $(calc "$ir_bare / 1e6" 1) M Ir)"
+    else
+        echo –
+    fi
+}
+ir_first=$(instructions first_paint_Ir)
+ir_ready=$(instructions ready_Ir)
+ratio_of() { [ "$1" = – ] || echo "${1%% *}"; }
 rss=$(cell "$T" rss_kb numbrook)
 rss_bare=$(cell "$T" rss_kb bare)
 anon=$(cell "$T" anon_kb numbrook)
@@ -116,12 +132,15 @@ echo
 echo "| goal | measured | verdict |"
 echo "|---|---|---|"
 echo "| start → first painted window < 200 ms | $(or_dash "$paint" ms) (bare Qt window $(or_dash "$paint_bare" ms)) | $(verdict "$paint" '<' 200) |"
-echo "| start → first paint ≤ 1.25 × bare, paired rounds | $(or_dash "$paint_ratio" ×) | $(verdict "$paint_ratio" '<=' 1.25) |"
-ir_text=–
-[ -n "$ir_ratio" ] && ir_text="$ir_ratio × ($(calc "$ir / 1e6" 1) M vs $(calc "$ir_bare / 1e6" 1) M Ir)"
-echo "| (for reference) CPU start → settled, paired rounds | $(or_dash "$cpu_ratio" ×) ($(or_dash "$cpu") vs $(or_dash "$cpu_bare" ms)) | – |"
-echo "| instructions start → ready ≤ 2.0 × bare | $ir_text | $(verdict "$ir_ratio" '<=' 2.0) |"
-echo "| resident memory when settled < 36 MB | $(or_dash "$(mb "$rss")" MiB), anon $(or_dash "$(mb "$anon")" MiB) (bare $(or_dash "$(mb "$rss_bare")" MiB)) | $(verdict "$(mb "$rss")" '<' 36) |"
+echo "| start → first paint ≤ 1.15 × bare, paired rounds, English | $(or_dash "$paint_ratio" ×) | $(verdict "$paint_ratio" '<=' 1.15) |"
+echo "| the same in Ukrainian, the widest language | $(or_dash "$paint_ratio_uk" ×) ($(or_dash "$paint_uk" ms)) | $(verdict "$paint_ratio_uk" '<=' 1.15) |"
+# 1.43 × the bare window's first paint: Numbrook's own first paint before the other pages waited
+# for it (scripts/bench, 2026-12-17).
+echo "| start → all pages ready (the window icon, set last) ≤ the first paint before the deferral, 1.43 × bare | $(or_dash "$ready_ratio" ×) ($(or_dash "$ready" ms)); Ukrainian $(or_dash "$ready_ratio_uk" ×) ($(or_dash "$ready_uk" ms)) | $(verdict "$ready_ratio" '<=' 1.43) |"
+echo "| (for reference) CPU start → settled, all threads, paired rounds | $(or_dash "$cpu_ratio" ×) ($(or_dash "$cpu") vs $(or_dash "$cpu_bare" ms)) | – |"
+echo "| instructions start → first paint ≤ 1.3 × bare, all threads | $ir_first | $(verdict "$(ratio_of "$ir_first")" '<=' 1.3) |"
+echo "| instructions start → ready ≤ 2.0 × bare | $ir_ready | $(verdict "$(ratio_of "$ir_ready")" '<=' 2.0) |"
+echo "| resident memory when settled ≤ 33.2 MiB (before the deferral) | $(or_dash "$(mb "$rss")" MiB), anon $(or_dash "$(mb "$anon")" MiB) (bare $(or_dash "$(mb "$rss_bare")" MiB)) | $(verdict "$(mb "$rss")" '<=' 33.2) |"
 echo "| no growth after 10 s idle | $(or_dash "$idle_growth" MiB) | $(verdict "$idle_growth" '<=' 0.5) |"
 echo "| no growth after a 100-question test | before $(or_dash "$(mb "$before")"), after test 1 $(or_dash "$(mb "$after1")"), after test 2 $(or_dash "$(mb "$after2")"), +10 s idle $(or_dash "$(mb "$after_idle")" MiB); test 1 → 2: $(or_dash "$test_growth" MiB) | $(verdict "$test_growth" '<=' 0.5) |"
 echo "| idle, no test: ≤ 0.2 % of a core, 1 repaint/s | $(or_dash "$idle_cpu" %), $(or_dash "$idle_paints" repaints/s) (bare $(or_dash "$idle_cpu_bare" %)) | $(verdict "$idle_cpu" '<=' 0.2) |"

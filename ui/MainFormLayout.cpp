@@ -29,8 +29,7 @@ QWidget* addPage(PageControl* pages, const QString& name, const QString& caption
     return page;
 }
 
-// The six pages: the Learn page, and the Settings page its lines are read from, built; the others
-// empty until buildOtherPages.
+// The six pages: the Learn page built, the others empty until buildOtherPages.
 void buildPages(MainFormView& v, QWidget* form)
 {
     v.PageControl1 = new PageControl(30, {566, 383}, form);
@@ -40,7 +39,7 @@ void buildPages(MainFormView& v, QWidget* form)
     v.PageControl1->tabBar()->setFont(font(13, true));
     buildLearnPage(v, addPage(v.PageControl1, "Learn", MainForm::tr("Learn")));
     addPage(v.PageControl1, "TabSheet1", MainForm::tr("Result"));
-    buildSettingsPage(v, addPage(v.PageControl1, "Settings", MainForm::tr("Settings")));
+    addPage(v.PageControl1, "Settings", MainForm::tr("Settings"));
     addPage(v.PageControl1, "TabSheet2", MainForm::tr("Multiplication Matrix"));
     // The written tables carry the program's name in every language.
     addPage(v.PageControl1, "TabSheet3", "Numbrook");
@@ -104,6 +103,7 @@ void buildOtherPages(MainFormView& v)
 {
     PageControl* pages = v.PageControl1;
     buildResultPage(v, pages->widget(1));
+    buildSettingsPage(v, pages->widget(2));
     buildReferencePages(v, pages->widget(3), pages->widget(4));
     buildAboutPage(v, pages->widget(5));
     orderTabs(v);

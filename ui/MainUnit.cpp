@@ -29,11 +29,17 @@
 
 namespace {
 
+// A number as the lists write it: the time lists with two digits, the others as it is.
+QString listed(int number, int width = 0)
+{
+    return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+}
+
 QStringList numbers(int first, int last, int width = 0)
 {
     QStringList texts;
     for (int n = first; n <= last; ++n)
-        texts.append(QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')));
+        texts.append(listed(n, width));
     return texts;
 }
 
@@ -59,12 +65,6 @@ void TMainForm::wireEvents()
     connect(Button14, &QPushButton::clicked, this, &TMainForm::Button14Click);
     connect(Button15, &QPushButton::clicked, this, &TMainForm::Button15Click);
     connect(Button16, &QPushButton::clicked, this, &TMainForm::Button16Click);
-    connect(ComboNumber, &RadioGroup::clicked, this, &TMainForm::ComboNumberClick);
-    for (PickList* list : {ComboRangeTablefrom, ComboRangeTable, ComboSelect, ComboSelect2, ComboNumberTests,
-                           ComboTestH, ComboTestM, ComboTestS})
-        connect(list, &PickList::changedByUser, this, &TMainForm::ComboRangeTableChange);
-    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3})
-        connect(box, &QCheckBox::clicked, this, &TMainForm::ComboRangeTableChange);
     connect(PageControl1, &PageControl::changedByUser, this, &TMainForm::PageControl1Change);
     connect(Timer1, &TickTimer::timeout, this, &TMainForm::Timer1Timer);
     connect(Timer2, &TickTimer::timeout, this, &TMainForm::Timer2Timer);
@@ -76,6 +76,12 @@ void TMainForm::wireEvents()
 
 void TMainForm::wireOtherPages()
 {
+    connect(ComboNumber, &RadioGroup::clicked, this, &TMainForm::ComboNumberClick);
+    for (PickList* list : {ComboRangeTablefrom, ComboRangeTable, ComboSelect, ComboSelect2, ComboNumberTests,
+                           ComboTestH, ComboTestM, ComboTestS})
+        connect(list, &PickList::changedByUser, this, &TMainForm::ComboRangeTableChange);
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3})
+        connect(box, &QCheckBox::clicked, this, &TMainForm::ComboRangeTableChange);
     connect(ClearList1, &QAction::triggered, this, &TMainForm::ClearList1Click);
     connect(Label17, &StyledLabel::clicked, this, &TMainForm::Label17Click);
     connect(Label18, &StyledLabel::clicked, this, &TMainForm::Label18Click);
@@ -87,39 +93,44 @@ void TMainForm::centreOnScreen()
     move(screen()->availableGeometry().center() - rect().center());
 }
 
+// The first test is prepared from the start settings, which the Settings page shows once it is built.
 void TMainForm::FormCreate()
 {
     setWindowTitle(QStringLiteral("Numbrook ") + VersionText());
     engine_.reseed();
-    const QStringList factors = numbers(0, 20);
-    for (PickList* list : {ComboRangeTable, ComboRangeTablefrom, ComboSelect, ComboSelect2})
-        list->setItems(factors);
-    ComboRangeTable->setItemIndex(12);
-    ComboRangeTablefrom->setItemIndex(0);
-    ComboSelect->setItemIndex(12);
-    ComboSelect2->setItemIndex(12);
-    ComboTestH->setItems(numbers(0, 10, 2));
-    ComboTestM->setItems(numbers(0, 59, 2));
-    ComboTestS->setItems(numbers(0, 59, 2));
-    ComboTestH->setItemIndex(0);
-    ComboTestM->setItemIndex(5);
-    ComboTestS->setItemIndex(0);
-    ComboNumberTests->setItems(numbers(2, 100));
-    ComboNumberTests->setItemIndex(18);
-    ComboNumber->setItemIndex(0);
-
     Edit1->clear();
     Edit2->clear();
     engine_.forgetMissed();
     PrepareTest();
 }
 
-// The pages the first paint does not show, built and filled right after it, and the window's
-// icon, drawn at the sizes desktops ask for; a message box takes its window's icon.
+void TMainForm::FillSettingsPage(const quiz::TestSettings& start)
+{
+    const QStringList factors = numbers(0, 20);
+    for (PickList* list : {ComboRangeTable, ComboRangeTablefrom, ComboSelect, ComboSelect2})
+        list->setItems(factors);
+    ComboRangeTable->setItemIndex(start.rangeTo);
+    ComboRangeTablefrom->setItemIndex(start.rangeFrom);
+    ComboSelect->setItemIndex(start.serialFactor);
+    ComboSelect2->setItemIndex(start.randomFactor);
+    ComboTestH->setItems(numbers(0, 10, 2));
+    ComboTestM->setItems(numbers(0, 59, 2));
+    ComboTestS->setItems(numbers(0, 59, 2));
+    ComboTestH->setItemIndex(start.hours);
+    ComboTestM->setItemIndex(start.minutes);
+    ComboTestS->setItemIndex(start.seconds);
+    ComboNumberTests->setItems(numbers(2, 100));
+    ComboNumberTests->setItemIndex(start.count - 2);
+    ComboNumber->setItemIndex(start.selection);
+}
+
+// The pages the first paint does not show, built and filled right after it; then the window's
+// icon at the sizes desktops ask for, which a message box takes too. Set last, the icon tells
+// whoever watches from outside that the whole window is built.
 void TMainForm::FormFinish()
 {
-    setWindowIcon(Picture::icon(QStringLiteral("icon"), {16, 32, 64}));
     buildOtherPages(*this);
+    FillSettingsPage(quiz::TestSettings{});
     wireOtherPages();
     Label27->setText("Version: " + VersionText());
     Label27->adjustSize();
@@ -127,6 +138,7 @@ void TMainForm::FormFinish()
     StringGrid2->setCells([sign = TimesSign()](int col, int row) { return TableLine(col + 1, row + 1, sign); });
     ShowIdleTestTime();
     ShowSummary();
+    setWindowIcon(Picture::icon(QStringLiteral("icon"), {16, 32, 64}));
 }
 
 QString TMainForm::VersionText()
@@ -137,9 +149,12 @@ QString TMainForm::VersionText()
     return parts.join('.') + " " + BuildInfo::Edition;
 }
 
+// Until the Settings page is built, its lists are to show the start settings.
 quiz::TestSettings TMainForm::CurrentSettings() const
 {
     quiz::TestSettings settings;
+    if (!ComboNumberTests)
+        return settings;
     settings.count = ComboNumberTests->currentText().toInt();
     settings.rangeTo = ComboRangeTable->currentText().toInt();
     settings.rangeFrom = ComboRangeTablefrom->currentText().toInt();
@@ -154,21 +169,23 @@ quiz::TestSettings TMainForm::CurrentSettings() const
 
 QString TMainForm::PlannedTime() const
 {
-    return PlannedTimeLine(ComboTestH->currentText(), ComboTestM->currentText(), ComboTestS->currentText());
+    const quiz::TestSettings settings = CurrentSettings();
+    return PlannedTimeLine(listed(settings.hours, 2), listed(settings.minutes, 2), listed(settings.seconds, 2));
 }
 
 void TMainForm::PrepareTest()
 {
     Timer1->setEnabled(false);
-    engine_.prepareTest(CurrentSettings());
+    const quiz::TestSettings settings = CurrentSettings();
+    engine_.prepareTest(settings);
     const quiz::QuizState& s = engine_.state();
     Edit1->setText(QuestionDisplay::idleQuestion());
     Edit2->setText(QuestionDisplay::IdleAnswer);
-    Label2->setText(TestKindLine(ComboNumber->itemIndex(), ComboSelect->currentText(), ComboSelect2->currentText()));
+    Label2->setText(TestKindLine(settings.selection, listed(settings.serialFactor), listed(settings.randomFactor)));
     Button12->setEnabled(false);
     Label12->setText(PlannedTime());
-    const bool fromMissed = ComboNumber->itemIndex() == 3 && !s.ArrayForgetTable.empty();
-    const QString total = fromMissed ? QString::number(s.ArrayTable.size()) : ComboNumberTests->currentText();
+    const bool fromMissed = settings.selection == 3 && !s.ArrayForgetTable.empty();
+    const QString total = fromMissed ? QString::number(s.ArrayTable.size()) : listed(settings.count);
     Label4->setText(CountLine(total, s.ActLengthTable - s.ActMultiplication));
     Label7->setText(ScoreLine(s.Correct, s.inCorrect));
     Label5->setText(CountdownLine::idle());

@@ -34,6 +34,7 @@ private:
 
     void FormCreate();
     void FormFinish();
+    void FillSettingsPage(const quiz::TestSettings& start);
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
     void FormKeyPress(QChar& Key);
     void PageControl1Change();

@@ -46,6 +46,7 @@ expect_field() { # NAME EXPECTED
 # What the package promises, written out: a dropped font, library or file fails here.
 expect_field Depends "fonts-liberation2 | fonts-dejavu-core
 libc6
+libfontconfig1
 libgcc-s1
 libqt6core6
 libqt6gui6

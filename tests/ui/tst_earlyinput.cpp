@@ -7,15 +7,17 @@
 
 #include "MainUnit.h"
 #include "platform/PageControl.h"
+#include "platform/PickList.h"
 #include "platform/ReportList.h"
 #include "platform/StyledLabel.h"
 
 #include <QPushButton>
+#include <QTabBar>
 #include <QtTest>
 
 namespace {
 
-enum class Input { CtrlTab, StartTest, Exit, CloseWindow };
+enum class Input { CtrlTab, CtrlShiftTab, SettingsTab, StartTest, Exit, CloseWindow };
 
 // The window shown, no event handled yet: the moment before its first paint.
 struct FreshWindow {
@@ -51,6 +53,8 @@ void EarlyInputTest::inputBeforeTheFirstPaint_data()
     QTest::addColumn<QString>("summary");
     const QString startUp = "Total/Current/Left: 20/1/19 | Correct/Incorrect: 0/0";
     QTest::newRow("Ctrl+Tab to the Result page") << Input::CtrlTab << 1 << 0 << startUp;
+    QTest::newRow("Ctrl+Shift+Tab to the last page") << Input::CtrlShiftTab << 5 << 0 << startUp;
+    QTest::newRow("a click on the Settings tab") << Input::SettingsTab << 2 << 0 << startUp;
     QTest::newRow("Start Test") << Input::StartTest << 0 << 1 << startUp;
     QTest::newRow("Exit") << Input::Exit << -1 << 0 << startUp;
     QTest::newRow("the window closed") << Input::CloseWindow << -1 << 0 << startUp;
@@ -61,10 +65,19 @@ void EarlyInputTest::inputBeforeTheFirstPaint()
     QFETCH(Input, input);
     FreshWindow w;
     QVERIFY2(!w.get("ListView1"), "the Result page was built before the first paint");
+    QVERIFY2(!w.get("ComboNumberTests"), "the Settings page was built before the first paint");
     switch (input) {
     case Input::CtrlTab:
         QTest::keyClick(w.form.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
         break;
+    case Input::CtrlShiftTab:
+        QTest::keyClick(w.form.windowHandle(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Input::SettingsTab: {
+        QTabBar* tabs = w.get<PageControl>("PageControl1")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        break;
+    }
     case Input::StartTest:
         QTest::mouseClick(w.get<QPushButton>("Button14"), Qt::LeftButton);
         break;
@@ -83,6 +96,8 @@ void EarlyInputTest::inputBeforeTheFirstPaint()
     QCOMPARE(w.get<ReportList>("ListView1")->rows().rowCount(), logRows);
     QTEST(w.get<StyledLabel>("Label24")->text(), "summary");
     QCOMPARE(w.get<StyledLabel>("Label27")->text(), QString("Version: 1.3.1.1 Free"));
+    QCOMPARE(w.get<PickList>("ComboNumberTests")->currentText(), QString("20"));
+    QCOMPARE(w.get<PickList>("ComboTestM")->currentText(), QString("05"));
 }
 
 QTEST_MAIN(EarlyInputTest)

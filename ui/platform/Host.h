@@ -9,8 +9,13 @@
 // What the program needs from the place it runs in: a desktop, or a page in a web browser.
 namespace Host {
 
-// Readies the place once the application exists, before the window is built. A browser shows the
-// program none of the system's fonts, so there the window's own font comes with the program.
+// Starts, before the application exists, what the place can do beside the application's own start:
+// where the system's fonts come through fontconfig, loading its configuration on a second core.
+void begin();
+
+// Readies the place once the application exists, before the window is built, and waits for what
+// begin started. A browser shows the program none of the system's fonts, so there the window's own
+// font comes with the program.
 void prepare();
 
 // The languages the learner reads, most wanted first, as "de-DE" or "de". In a browser these are

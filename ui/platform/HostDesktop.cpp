@@ -6,11 +6,43 @@
 
 #include <QLocale>
 
+#ifdef NUMBROOK_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
 namespace Host {
+
+#ifdef NUMBROOK_FONTCONFIG
+namespace {
+
+// Reading fontconfig's configuration files is the biggest single cost before the first paint; the
+// window's first text would wait for it. Loaded here, it overlaps the application's connection to
+// the display, and Qt finds it ready.
+std::thread fontConfiguration;
+
+} // namespace
+
+void begin()
+{
+    fontConfiguration = std::thread([] { FcInit(); });
+}
+
+void prepare()
+{
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
+}
+#else
+void begin()
+{
+}
 
 void prepare()
 {
 }
+#endif
 
 QStringList languages()
 {

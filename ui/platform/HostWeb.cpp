@@ -32,6 +32,10 @@ void tellThePageTheProgramEnded()
 
 } // namespace
 
+void begin()
+{
+}
+
 void prepare()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));

@@ -91,7 +91,9 @@ void PageControl::keepFocusOutOfPages()
 void PageControl::addPageKeys()
 {
     const QKeyCombination next[] = {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown};
-    const QKeyCombination previous[] = {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp};
+    // Shift+Tab arrives as Backtab; Qt matches it to Shift+Tab shortcuts on every platform, and to
+    // Shift+Backtab ones only where it reports the key unchanged (not under X11).
+    const QKeyCombination previous[] = {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp};
     for (QKeyCombination key : next)
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { step(1); });
     for (QKeyCombination key : previous)

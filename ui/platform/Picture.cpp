@@ -13,6 +13,14 @@ Picture::Picture(const QString& name, const QString& picture, QWidget* parent)
     setObjectName(name);
 }
 
+QIcon Picture::icon(const QString& picture, std::initializer_list<int> sides)
+{
+    QIcon icon;
+    for (int side : sides)
+        icon.addFile(QStringLiteral(":/pictures/%1-%2.png").arg(picture).arg(side));
+    return icon;
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
     const qreal scale = devicePixelRatioF();

@@ -23,9 +23,9 @@ public:
 
     // The picture as an icon, to be drawn at whatever size a view asks for.
     static QIcon icon(const QString& picture);
-    // The picture drawn once at each square size given, for the window icon. Handed the vector
-    // file as an icon, the platform would read it again and draw it up to 128 pixels for every
-    // window.
+    // The picture at each square size given, drawn at build time, for the window icon. Handed the
+    // vector file as an icon, the platform would read it again and draw it up to 128 pixels for
+    // every window.
     static QIcon icon(const QString& picture, std::initializer_list<int> sides);
 
 protected:

@@ -23,14 +23,6 @@ QIcon Picture::icon(const QString& picture)
     return icon;
 }
 
-QIcon Picture::icon(const QString& picture, std::initializer_list<int> sides)
-{
-    QIcon icon;
-    for (int side : sides)
-        icon.addFile(QStringLiteral(":/pictures/%1-%2.png").arg(picture).arg(side));
-    return icon;
-}
-
 QPixmap Picture::drawn(const QString& picture, const QSize& room, qreal scale)
 {
     return icon(picture).pixmap(room, scale);

@@ -23,21 +23,6 @@ QIcon Picture::icon(const QString& picture)
     return QIcon(file(picture));
 }
 
-QIcon Picture::icon(const QString& picture, std::initializer_list<int> sides)
-{
-    QSvgRenderer source(file(picture));
-    QIcon icon;
-    for (int side : sides) {
-        QPixmap square(side, side);
-        square.fill(Qt::transparent);
-        QPainter onto(&square);
-        source.render(&onto);
-        onto.end();
-        icon.addPixmap(square);
-    }
-    return icon;
-}
-
 QPixmap Picture::drawn(const QString& picture, const QSize& room, qreal scale)
 {
     QSvgRenderer source(file(picture));
