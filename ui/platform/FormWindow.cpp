@@ -4,9 +4,10 @@
 
 #include "FormWindow.h"
 
+#include "Host.h"
+
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 
 namespace {
 
@@ -70,12 +71,13 @@ void FormWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-// The painted pixels go to the screen when this paint ends; the rest of the window follows from
-// the event loop just after.
+// The rest of the window is built once the pixels of this paint are on the screen.
 void FormWindow::paintEvent(QPaintEvent* event)
 {
-    if (rest_)
-        QTimer::singleShot(0, this, &FormWindow::finish);
+    if (rest_ && !finishAsked_) {
+        finishAsked_ = true;
+        Host::afterPaintShown(this, [this] { finish(); });
+    }
     QWidget::paintEvent(event);
 }
 

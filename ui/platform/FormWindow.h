@@ -35,4 +35,5 @@ protected:
 
 private:
     std::function<void()> rest_;
+    bool finishAsked_ = false;
 };

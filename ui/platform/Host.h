@@ -6,6 +6,10 @@
 
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 // What the program needs from the place it runs in: a desktop, or a page in a web browser.
 namespace Host {
 
@@ -17,6 +21,11 @@ void begin();
 // begin started. A browser shows the program none of the system's fonts, so there the window's own
 // font comes with the program.
 void prepare();
+
+// Runs then once the pixels of the paint under way are on the screen, unless context is gone by
+// then. A desktop's display server has them when the paint ends; a browser shows a page's drawing
+// at its next animation frame.
+void afterPaintShown(QObject* context, std::function<void()> then);
 
 // The languages the learner reads, most wanted first, as "de-DE" or "de". In a browser these are
 // the page's "?lang=" first, then the browser's languages.

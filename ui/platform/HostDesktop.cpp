@@ -5,10 +5,12 @@
 #include "Host.h"
 
 #include <QLocale>
+#include <QTimer>
 
 #ifdef NUMBROOK_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
 #include <thread>
 #endif
 
@@ -26,7 +28,11 @@ std::thread fontConfiguration;
 
 void begin()
 {
-    fontConfiguration = std::thread([] { FcInit(); });
+    try {
+        fontConfiguration = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt loads the configuration itself when it first needs it.
+    }
 }
 
 void prepare()
@@ -43,6 +49,11 @@ void prepare()
 {
 }
 #endif
+
+void afterPaintShown(QObject* context, std::function<void()> then)
+{
+    QTimer::singleShot(0, context, std::move(then));
+}
 
 QStringList languages()
 {

@@ -6,11 +6,16 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <emscripten/em_asm.h>
+#include <emscripten/html5.h>
 #include <emscripten/val.h>
+
+#include <memory>
 
 namespace Host {
 
@@ -30,7 +35,33 @@ void tellThePageTheProgramEnded()
     });
 }
 
+struct AfterFrames {
+    QPointer<QObject> context;
+    std::function<void()> then;
+    int frames;
+};
+
+// The page shows the canvas as drawn at an animation frame once that frame's callbacks have run; at
+// the start of the next frame it is on the screen, and what follows runs once that frame is done.
+EM_BOOL countFrame(double, void* data)
+{
+    auto* waiting = static_cast<AfterFrames*>(data);
+    if (--waiting->frames > 0) {
+        emscripten_request_animation_frame(countFrame, waiting);
+        return EM_FALSE;
+    }
+    const std::unique_ptr<AfterFrames> done(waiting);
+    if (done->context)
+        QTimer::singleShot(0, done->context.data(), std::move(done->then));
+    return EM_FALSE;
+}
+
 } // namespace
+
+void afterPaintShown(QObject* context, std::function<void()> then)
+{
+    emscripten_request_animation_frame(countFrame, new AfterFrames{context, std::move(then), 2});
+}
 
 void begin()
 {
