@@ -4,6 +4,7 @@
 
 #include "Picture.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 Picture::Picture(const QString& name, const QString& picture, QWidget* parent)
@@ -16,8 +17,12 @@ Picture::Picture(const QString& name, const QString& picture, QWidget* parent)
 QIcon Picture::icon(const QString& picture, std::initializer_list<int> sides)
 {
     QIcon icon;
-    for (int side : sides)
-        icon.addFile(QStringLiteral(":/pictures/%1-%2.png").arg(picture).arg(side));
+    for (int side : sides) {
+        // Read as the PNGs they are: Qt would otherwise load every image plugin to ask it first.
+        QImageReader file(QStringLiteral(":/pictures/%1-%2.png").arg(picture).arg(side), "PNG");
+        file.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(file.read()));
+    }
     return icon;
 }
 
