@@ -8,7 +8,8 @@
 # be later: Ctrl+Shift+Tab brings the last page to the front, a click on "Exit" ends the program.
 source "$(dirname "$0")/lib.sh"
 
-# Starts the program and returns as soon as its window is on the screen, painted or not.
+# Starts the program and returns as soon as its window is on the screen, painted or not: it asks
+# again at once rather than at wait_until's pace, so the input comes before or during the first paint.
 launch_until_mapped() {
     launch_program
     local deadline=$((SECONDS + PATIENCE * WAIT_SCALE))

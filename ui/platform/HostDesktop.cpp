@@ -25,30 +25,26 @@ namespace {
 std::thread fontConfiguration;
 
 } // namespace
+#endif
 
 void begin()
 {
+#ifdef NUMBROOK_FONTCONFIG
     try {
         fontConfiguration = std::thread([] { FcInit(); });
     } catch (const std::system_error&) {
         // No thread to be had: Qt loads the configuration itself when it first needs it.
     }
+#endif
 }
 
 void prepare()
 {
+#ifdef NUMBROOK_FONTCONFIG
     if (fontConfiguration.joinable())
         fontConfiguration.join();
-}
-#else
-void begin()
-{
-}
-
-void prepare()
-{
-}
 #endif
+}
 
 void afterPaintShown(QObject* context, std::function<void()> then)
 {
