@@ -11,7 +11,11 @@ BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 BUILD_PACKAGES=(cmake make g++ pkg-config libfontconfig-dev qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 scdoc)
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    desktop-file-utils appstream dpkg-dev debhelper file valgrind lintian blhc autopkgtest reuse)
+    desktop-file-utils appstream dpkg-dev debhelper build-essential file valgrind lintian blhc autopkgtest reuse git)
+# From Debian 13 on, Qt's SVG icon engine, which draws the log's pictures, is a package of its own.
+if ! grep -qs '^VERSION_ID="1[0-2]"' /etc/os-release; then
+    BUILD_PACKAGES+=(qt6-svg-plugins)
+fi
 
 # Installs the Debian packages among "$@" that are not installed yet; nothing when all are there.
 # As root it runs apt-get itself; otherwise through sudo, which asks for the user's password. A

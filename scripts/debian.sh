@@ -5,6 +5,30 @@
 # Shared by scripts/package and the package test: the Debian source tree of a release, and the
 # checks of what Debian's tools built from it. Needs ROOT, the top of the repository.
 
+# The Debian archive this machine uses, and its security archive.
+debian_mirror() {
+    archive_uri '/debian-security\|/security\.' -v http://deb.debian.org/debian
+}
+debian_security_mirror() {
+    archive_uri '/debian-security\|/security\.' "" http://deb.debian.org/debian-security
+}
+archive_uri() { # PATTERN GREP-OPTION FALLBACK
+    local uri
+    uri=$({
+        sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources
+        sed -n 's/^deb \(\[[^]]*\] \)\?\([^ ]*\) .*/\2/p' /etc/apt/sources.list /etc/apt/sources.list.d/*.list
+    } 2>/dev/null | grep '^https\?://.*debian' | grep ${2:+"$2"} -e "$1" | head -n1)
+    echo "${uri:-$3}"
+}
+
+# apt's sources for the release SUITE from the same archives.
+debian_sources() { # SUITE
+    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: %s\n\n' \
+        "$(debian_mirror)" "$1" "$1" /usr/share/keyrings/debian-archive-keyring.gpg
+    printf 'Types: deb\nURIs: %s\nSuites: %s-security\nComponents: main\nSigned-By: %s\n' \
+        "$(debian_security_mirror)" "$1" /usr/share/keyrings/debian-archive-keyring.gpg
+}
+
 NUMBROOK_VERSION=$(sed -n 's/^project(Numbrook VERSION \([0-9.]*\) .*/\1/p' "$ROOT/CMakeLists.txt")
 
 # Makes in OUT the source release as Debian's upstream tarball numbrook_VERSION.orig.tar.xz, and

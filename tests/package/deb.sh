@@ -52,7 +52,8 @@ libqt6core6
 libqt6gui6
 libqt6svg6
 libqt6widgets6
-libstdc++6" "$(items Depends)"
+libstdc++6
+qt6-svg-plugins | libqt6svg6" "$(items Depends)"
 expect_field Recommends "qt6-translations-l10n" "$(items Recommends)"
 expect_field Section education "$(field Section)"
 expect_field Priority optional "$(field Priority)"

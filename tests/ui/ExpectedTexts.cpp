@@ -4,6 +4,8 @@
 
 #include "ExpectedTexts.h"
 
+#include <QLocale>
+
 namespace ExpectedText {
 
 QString duration(qint64 seconds)
@@ -74,6 +76,12 @@ QString answer(int x, int y, qint64 given)
 QString clockWithoutRegion(const QTime& time)
 {
     return time.toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString usBlankBeforeAmPm()
+{
+    const QString format = QLocale(QLocale::English, QLocale::UnitedStates).timeFormat(QLocale::ShortFormat);
+    return format.mid(format.indexOf(u'A', 0, Qt::CaseInsensitive) - 1, 1);
 }
 
 QString headerWithoutRegion(const QDateTime& moment)

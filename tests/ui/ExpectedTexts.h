@@ -36,6 +36,9 @@ QString answer(int x, int y, qint64 given);
 // The wall clock and a test's header row without regional settings (the C locale): the time of
 // day as HH:mm:ss, the date as year-month-day, and midnight as the date alone.
 QString clockWithoutRegion(const QTime& time);
+// The blank Qt's locale data writes before the US "AM" and "PM": a plain space in Qt 6.4, a narrow
+// no-break space in the newer data of Qt 6.8. Taken from the data, not from the program.
+QString usBlankBeforeAmPm();
 QString headerWithoutRegion(const QDateTime& moment);
 // Whether a text shows one of the seconds from first to last, in a format made by show.
 bool showsASecondBetween(const QString& text, const QDateTime& first, const QDateTime& last,

@@ -33,7 +33,7 @@ RegionalFormats formatsOfTheRun()
     if (region == QLatin1String("de_DE"))
         return {"HH:mm:ss", "dd.MM.yy"};
     if (region == QLatin1String("en_US"))
-        return {"h:mm:ss AP", "M/d/yy"};
+        return {"h:mm:ss" + ExpectedText::usBlankBeforeAmPm() + "AP", "M/d/yy"};
     if (region == QLatin1String("C"))
         return {"HH:mm:ss", "yyyy-MM-dd"};
 #endif

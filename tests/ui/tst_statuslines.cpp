@@ -4,6 +4,7 @@
 
 // The wording of every status line and log text, piece by piece, blanks included.
 
+#include "ExpectedTexts.h"
 #include "Looks.h"
 #include "QuizEngine.h"
 #include "StatusLines.h"
@@ -163,7 +164,8 @@ void StatusLinesTest::headerDateAndTime_data()
     QTest::newRow("German: its own short date") << german << QTime(3, 36, 40) << "17.12.26 03:36:40";
     QTest::newRow("German: midnight, the date alone") << german << QTime(0, 0, 0) << "17.12.26";
     QTest::newRow("German: one second past midnight") << german << QTime(0, 0, 1) << "17.12.26 00:00:01";
-    QTest::newRow("English, US: month first, twelve hours") << american << QTime(15, 36, 40) << "12/17/26 3:36:40 PM";
+    QTest::newRow("English, US: month first, twelve hours") << american << QTime(15, 36, 40)
+                                                               << "12/17/26 3:36:40" + ExpectedText::usBlankBeforeAmPm() + "PM";
     QTest::newRow("Japanese: year first, time with its unit signs") << japanese << QTime(3, 36, 40) << "2026/12/17 3時36分40秒";
 }
 
