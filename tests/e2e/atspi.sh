@@ -72,7 +72,7 @@ a11y_bus_pids() {
 end_processes() {
     local pid
     for pid in "$@"; do
-        kill "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || true # it may have ended by itself
     done
     for pid in "$@"; do
         for _ in $(seq 40); do

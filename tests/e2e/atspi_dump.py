@@ -13,7 +13,9 @@
 # one are not listed.
 # A table's current cell, the one the arrow keys move, is the cell with the state FOCUSED.
 # Tabs, newlines and backslashes inside the fields are written as \t, \n and \\.
-# Run with Debian's /usr/bin/python3 (python3-pyatspi). Usage: atspi_dump.py [TITLE] [SECONDS]
+# With "again", it reads the window over and over as a screen reader does, a line "--" after each
+# whole read, until the window is gone from the bus (the bus ended, say) or the SECONDS are over.
+# Run with Debian's /usr/bin/python3 (python3-pyatspi). Usage: atspi_dump.py [TITLE] [SECONDS] [again]
 import sys
 import time
 
@@ -24,6 +26,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 TITLE = sys.argv[1] if len(sys.argv) > 1 else "Numbrook 1.3.1.1 Free"
 WAIT = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
+AGAIN = len(sys.argv) > 3 and sys.argv[3] == "again"
 
 
 def children(obj):
@@ -103,6 +106,12 @@ def main():
               file=sys.stderr)
         return 1
     dump(window)
+    while AGAIN and time.monotonic() < deadline:
+        print("--", flush=True)
+        window = find_window()
+        if window is None:
+            break
+        dump(window)
     return 0
 
 

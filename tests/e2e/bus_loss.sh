@@ -60,10 +60,14 @@ await_window
 live_on "the bus ended as Qt's bridge set up"
 
 start_a_test
-/usr/bin/python3 -I "$ATSPI_DUMP" "$TITLE" "$PATIENCE" >/dev/null 2>&1 &
+# The reader reads the window again and again; its first whole read shows it is on the bus. (Asked
+# for its connection's process, the bus may answer too late: a single read can be over by then.)
+/usr/bin/python3 -I "$ATSPI_DUMP" "$TITLE" "$PATIENCE" again >"$WORK/reader.tsv" 2>/dev/null &
 reader=$!
-wait_until "$PATIENCE" "the screen reader on the accessibility bus" on_a11y_bus "$reader"
+wait_until "$PATIENCE" "the screen reader's first read of the window" grep -qx -- -- "$WORK/reader.tsv"
+running "$reader" || fail "the screen reader ended before its bus did"
 stop_screen_reader_bus
+end_processes "$reader"
 wait "$reader" 2>/dev/null || true
 live_on "the bus ended while a screen reader read the window"
 
