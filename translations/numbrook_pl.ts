@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Wyczyść listę</translation>
+        <translation>Wyzeruj wszystko</translation>
     </message>
     <message>
         <source>Result log</source>
