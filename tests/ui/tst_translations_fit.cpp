@@ -355,6 +355,13 @@ private slots:
     void cleanupTestCase() { window_.reset(); }
 
 private:
+    struct Shown {
+        FormFixture& window;
+        const Row& row;
+        QString text;
+        QString where; // the language, the element and the text, for a failure
+    };
+    Shown shownText();
     FormFixture& windowIn(const QString& language);
     std::unique_ptr<LanguageWindow> window_;
 };
@@ -388,19 +395,24 @@ void TranslationsFitTest::everyTextFitsItsElement_data()
     addLanguageRows([](const Row&) { return true; });
 }
 
-void TranslationsFitTest::everyTextFitsItsElement()
+// The case's row in the case's language: the window, the row and the text the element shows.
+TranslationsFitTest::Shown TranslationsFitTest::shownText()
 {
     QFETCH(QString, language);
     QFETCH(int, row);
     FormFixture& f = windowIn(language);
     const Row& checked = rows()[row];
     const QString text = checked.text(f);
-    QVERIFY2(!text.isEmpty(), "the element shows a text");
-    const Measure m = measure(checked, text, f);
-    QVERIFY2(m.need <= m.room, qPrintable(QStringLiteral("%1, %2: \"%3\" needs %4 px, has %5")
-                                              .arg(language.isEmpty() ? "en" : language, checked.element, text)
-                                              .arg(m.need)
-                                              .arg(m.room)));
+    return {f, checked, text,
+            QStringLiteral("%1, %2: \"%3\"").arg(language.isEmpty() ? "en" : language, checked.element, text)};
+}
+
+void TranslationsFitTest::everyTextFitsItsElement()
+{
+    const Shown shown = shownText();
+    QVERIFY2(!shown.text.isEmpty(), "the element shows a text");
+    const Measure m = measure(shown.row, shown.text, shown.window);
+    QVERIFY2(m.need <= m.room, qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(shown.where).arg(m.need).arg(m.room)));
 }
 
 void TranslationsFitTest::noWrappedTextBreaksAWordAtItsHyphen_data()
@@ -410,15 +422,10 @@ void TranslationsFitTest::noWrappedTextBreaksAWordAtItsHyphen_data()
 
 void TranslationsFitTest::noWrappedTextBreaksAWordAtItsHyphen()
 {
-    QFETCH(QString, language);
-    QFETCH(int, row);
-    FormFixture& f = windowIn(language);
-    const Row& checked = rows()[row];
-    const QString text = checked.text(f);
-    const auto [font, width] = wrapArea(checked, f);
-    const QString broken = hyphenBreak(wrappedLines(font, width, text));
-    QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1, %2: \"%3\" breaks a word at its hyphen: \"%4\"")
-                                              .arg(language.isEmpty() ? "en" : language, checked.element, text, broken)));
+    const Shown shown = shownText();
+    const auto [font, width] = wrapArea(shown.row, shown.window);
+    const QString broken = hyphenBreak(wrappedLines(font, width, shown.text));
+    QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1 breaks a word at its hyphen: \"%2\"").arg(shown.where, broken)));
 }
 
 QTEST_MAIN(TranslationsFitTest)
