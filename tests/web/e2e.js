@@ -399,7 +399,7 @@ async function visitWithStrangeLanguages(browser, url) {
             ? request.respond({ status: 404, body: "" }) : request.continue()));
         await page.goto(`${url}?lang=${asked}`);
         await expectNotice(page, "Numbrook wurde angehalten. Lade die Seite neu, um es wieder zu starten.",
-            "Numbrook neu starten");
+            "Numbrook neu starten").catch((error) => fail(`?lang=${asked}: ${error.message}`));
         const seen = await page.evaluate(() => {
             const reason = document.getElementById("reason");
             return { lang: document.documentElement.lang, reason: reason.offsetParent !== null && reason.textContent };
