@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Vynulovat vše</translation>
+        <translation>Vymazat seznam</translation>
     </message>
     <message>
         <source>Result log</source>

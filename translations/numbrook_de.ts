@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Alles leeren</translation>
+        <translation>Liste löschen</translation>
     </message>
     <message>
         <source>Result log</source>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Vaciar todo</translation>
+        <translation>Limpiar la lista</translation>
     </message>
     <message>
         <source>Result log</source>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Vider tout</translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Result log</source>

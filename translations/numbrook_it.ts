@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Azzera tutto</translation>
+        <translation>Svuota la lista</translation>
     </message>
     <message>
         <source>Result log</source>

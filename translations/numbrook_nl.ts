@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Alles leegmaken</translation>
+        <translation>Lijst wissen</translation>
     </message>
     <message>
         <source>Result log</source>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Wyzeruj wszystko</translation>
+        <translation>Wyczyść listę</translation>
     </message>
     <message>
         <source>Result log</source>

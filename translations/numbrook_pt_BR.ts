@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Zerar tudo</translation>
+        <translation>Limpar a lista</translation>
     </message>
     <message>
         <source>Result log</source>

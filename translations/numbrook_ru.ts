@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Сбросить всё</translation>
+        <translation>Очистить список</translation>
     </message>
     <message>
         <source>Result log</source>

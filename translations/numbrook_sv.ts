@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Rensa allt</translation>
+        <translation>Töm listan</translation>
     </message>
     <message>
         <source>Result log</source>

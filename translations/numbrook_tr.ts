@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Hepsini sıfırla</translation>
+        <translation>Listeyi temizle</translation>
     </message>
     <message>
         <source>Result log</source>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Скинути все</translation>
+        <translation>Очистити список</translation>
     </message>
     <message>
         <source>Result log</source>
