@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Start maže seznam</translation>
+        <translation>Test smaže seznam</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Alles neu</translation>
+        <translation>Alles leer</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Total/Current/Left: %1/%2/%3 | Correct/Incorrect: %4/%5</source>
-        <translation>Gesamt/Jetzt/Übrig: %1/%2/%3 | Richtig/Falsch: %4/%5</translation>
+        <translation>Gesamt/Aufgabe/Übrig: %1/%2/%3 | Richtig/Falsch: %4/%5</translation>
     </message>
     <message>
         <source>Press Start</source>

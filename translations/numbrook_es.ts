@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Vaciar</translation>
+        <translation>Todo a 0</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Exceeded by: %1</source>
-        <translation>Te pasaste: %1</translation>
+        <translation>Te has pasado: %1</translation>
     </message>
     <message>
         <source>Time</source>

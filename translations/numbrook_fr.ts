@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>If you find any errors or have suggestions please send me an email.</source>
-        <translation>Tu as trouvé une erreur ou tu as une idée ? Envoie-moi un e-mail.</translation>
+        <translation>Tu as trouvé une erreur ou une idée ? Envoie-moi un e-mail.</translation>
     </message>
 </context>
 <context>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Vider</translation>
+        <translation>Tout vider</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The number of Selected Number x Serial Number</source>
-        <translation>Le nombre de « Nombre choisi × dans l’ordre »</translation>
+        <translation>Le nombre de « Nombre choisi × dans l’ordre »</translation>
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>Le nombre de « Nombre choisi × au hasard »</translation>
+        <translation>Le nombre de « Nombre choisi × au hasard »</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -234,23 +234,23 @@
     </message>
     <message>
         <source>Test: %1</source>
-        <translation>Test : %1</translation>
+        <translation>Test : %1</translation>
     </message>
     <message>
         <source>Number of Tests / Left: [ %1 / %2 ]</source>
-        <translation>Calculs / Restants : [ %1 / %2 ]</translation>
+        <translation>Calculs / Restants : [ %1 / %2 ]</translation>
     </message>
     <message>
         <source>Correct / Incorrect: [ %1 / %2 ]</source>
-        <translation>Juste / Faux : [ %1 / %2 ]</translation>
+        <translation>Juste / Faux : [ %1 / %2 ]</translation>
     </message>
     <message>
         <source>Test Time: %1 : %2 : %3</source>
-        <translation>Durée : %1 : %2 : %3</translation>
+        <translation>Durée : %1 : %2 : %3</translation>
     </message>
     <message>
         <source>Total/Current/Left: %1/%2/%3 | Correct/Incorrect: %4/%5</source>
-        <translation>Total/Actuel/Restants : %1/%2/%3 | Juste/Faux : %4/%5</translation>
+        <translation>Total/Actuel/Restants : %1/%2/%3 | Juste/Faux : %4/%5</translation>
     </message>
     <message>
         <source>Press Start</source>
@@ -258,11 +258,11 @@
     </message>
     <message>
         <source>Left: %1</source>
-        <translation>Reste : %1</translation>
+        <translation>Reste : %1</translation>
     </message>
     <message>
         <source>Exceeded by: %1</source>
-        <translation>Dépassé de : %1</translation>
+        <translation>Dépassé de : %1</translation>
     </message>
     <message>
         <source>Time</source>
@@ -278,11 +278,11 @@
     <name>TMainForm</name>
     <message>
         <source>Enter Value!</source>
-        <translation>Écris un nombre !</translation>
+        <translation>Écris un nombre !</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » est trop grand.</translation>
+        <translation>« %1 » est trop grand.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation>Repartir</translation>
+        <translation>Continue</translation>
     </message>
 </context>
 </TS>

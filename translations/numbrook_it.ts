@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>If you find any errors or have suggestions please send me an email.</source>
-        <translation>Hai trovato un errore o hai un’idea? Scrivimi un’e-mail.</translation>
+        <translation>Hai trovato un errore o un’idea? Scrivimi un’e-mail.</translation>
     </message>
 </context>
 <context>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Viewed tables</source>
-        <translation>Tavola pitagorica guardata</translation>
+        <translation>Tabelline guardate</translation>
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>

@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Viewed tables</source>
-        <translation>Tafelkaart bekeken</translation>
+        <translation>Tafels bekeken</translation>
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Willekeurig getal × willekeurig getal</translation>
+        <translation>Zomaar een getal × zomaar een getal</translation>
     </message>
     <message>
         <source>Selected Number x Serial Number</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Selected Number x Random Number</source>
-        <translation>Gekozen getal × willekeurig</translation>
+        <translation>Gekozen getal × zomaar een getal</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>The number of Selected Number x Random Number</source>
-        <translation>Het getal bij ‘Gekozen getal × willekeurig’</translation>
+        <translation>Het getal bij ‘Gekozen getal × zomaar een getal’</translation>
     </message>
     <message>
         <source> Test Time </source>
@@ -218,7 +218,7 @@
     <name>StatusLines</name>
     <message>
         <source>Random Number x Random Number</source>
-        <translation>Willekeurig getal × willekeurig getal</translation>
+        <translation>Zomaar een getal × zomaar een getal</translation>
     </message>
     <message>
         <source>[ %1] Selected Number x Serial Number</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>[ %1] Selected Number x Random Number</source>
-        <translation>[ %1] Gekozen getal × willekeurig</translation>
+        <translation>[ %1] Gekozen getal × zomaar een getal</translation>
     </message>
     <message>
         <source>From Incorrect Answers</source>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Linha	Nº	Conta	Certo	Tempo</translation>
+        <translation>Linha	Nº	Conta	Resultado	Tempo</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Correct</source>
-        <translation>Certo</translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Time</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Show Correct Value</source>
-        <translation>Mostrar a resposta</translation>
+        <translation>Mostrar o resultado</translation>
     </message>
     <message>
         <source>Clear Result IF New</source>

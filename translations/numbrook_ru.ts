@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Строка	№	Пример	Верно	Время</translation>
+        <translation>Строка	№	Пример	Результат	Время</translation>
     </message>
 </context>
 <context>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Сбросить</translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Correct</source>
-        <translation>Верно</translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Time</source>
@@ -199,11 +199,11 @@
     </message>
     <message>
         <source>Show Correct Value</source>
-        <translation>Показывать верно</translation>
+        <translation>Показать результат</translation>
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Старт чистит список</translation>
+        <translation>Тест чистит список</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>

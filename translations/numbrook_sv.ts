@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Rad	Nr	Uppgift	Rätt svar	Tid</translation>
+        <translation>Rad	Nr	Uppgift	Facit	Tid</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Correct</source>
-        <translation>Rätt svar</translation>
+        <translation>Facit</translation>
     </message>
     <message>
         <source>Time</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Show Correct Value</source>
-        <translation>Visa rätt svar</translation>
+        <translation>Visa facit</translation>
     </message>
     <message>
         <source>Clear Result IF New</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Press Start</source>
-        <translation>Tryck på Starta test</translation>
+        <translation>Tryck på ”Starta test”</translation>
     </message>
     <message>
         <source>Left: %1</source>

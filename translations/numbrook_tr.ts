@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>If you find any errors or have suggestions please send me an email.</source>
-        <translation>Bir hata bulursan ya da bir fikrin olursa bana e-posta gönder.</translation>
+        <translation>Hata bulursan ya da bir fikrin olursa bana e-posta gönder.</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Başlarken listeyi sil</translation>
+        <translation>Başta listeyi temizle</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>

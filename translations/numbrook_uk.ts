@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Row	No	Test	Correct	Time</source>
-        <translation>Рядок	№	Приклад	Правильно	Час</translation>
+        <translation>Рядок	№	Приклад	Результат	Час</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Correct</source>
-        <translation>Правильно</translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Time</source>
@@ -199,11 +199,11 @@
     </message>
     <message>
         <source>Show Correct Value</source>
-        <translation>Показати правильно</translation>
+        <translation>Показати результат</translation>
     </message>
     <message>
         <source>Clear Result IF New</source>
-        <translation>Старт стирає список</translation>
+        <translation>Тест очищає список</translation>
     </message>
     <message>
         <source>x 1,2,3...</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation>Вперед</translation>
+        <translation>Продовж</translation>
     </message>
 </context>
 </TS>

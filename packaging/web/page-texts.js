@@ -6,6 +6,7 @@
 // language by the program's own rule: the page's "?lang=" first, then the browser's languages;
 // the first that is English, or that Numbrook speaks, wins; English when none is. The words are
 // the program's: informal, as to a child, with each language's name for the program's "Exit".
+// "stopped" is said to the child; the technical reason goes on a line of its own below it.
 "use strict";
 
 const PAGE_TEXTS = {
@@ -15,7 +16,7 @@ const PAGE_TEXTS = {
         noWebGL: "This browser has WebGL switched off, and Numbrook draws its window with it. Please switch WebGL on in the browser's settings, or open this page in another browser.",
         ended: "Numbrook has ended. To practise again, press the button below or reload the page.",
         again: "Start Numbrook again",
-        stopped: "Numbrook stopped: {reason}. Reload the page to start it again.",
+        stopped: "Numbrook has stopped. Reload the page to start it again.",
     },
     de: {
         loading: "Numbrook wird geladen …",
@@ -23,7 +24,7 @@ const PAGE_TEXTS = {
         noWebGL: "In diesem Browser ist WebGL ausgeschaltet, und Numbrook zeichnet sein Fenster damit. Schalte WebGL bitte in den Einstellungen des Browsers ein oder öffne diese Seite in einem anderen Browser.",
         ended: "Numbrook ist beendet. Um wieder zu üben, drück auf den Knopf unten oder lade die Seite neu.",
         again: "Numbrook neu starten",
-        stopped: "Numbrook wurde angehalten: {reason}. Lade die Seite neu, um es wieder zu starten.",
+        stopped: "Numbrook wurde angehalten. Lade die Seite neu, um es wieder zu starten.",
     },
     fr: {
         loading: "Chargement de Numbrook…",
@@ -31,7 +32,7 @@ const PAGE_TEXTS = {
         noWebGL: "WebGL est désactivé dans ce navigateur, et Numbrook s’en sert pour dessiner sa fenêtre. Active WebGL dans les réglages du navigateur, ou ouvre cette page dans un autre navigateur.",
         ended: "Numbrook est terminé. Pour t’entraîner encore, appuie sur le bouton ci-dessous ou recharge la page.",
         again: "Relancer Numbrook",
-        stopped: "Numbrook s’est arrêté : {reason}. Recharge la page pour le relancer.",
+        stopped: "Numbrook s’est arrêté. Recharge la page pour le relancer.",
     },
     es: {
         loading: "Cargando Numbrook…",
@@ -39,7 +40,7 @@ const PAGE_TEXTS = {
         noWebGL: "Este navegador tiene WebGL desactivado, y Numbrook dibuja su ventana con él. Activa WebGL en la configuración del navegador o abre esta página en otro navegador.",
         ended: "Numbrook se ha cerrado. Para volver a practicar, pulsa el botón de abajo o recarga la página.",
         again: "Abrir Numbrook de nuevo",
-        stopped: "Numbrook se ha detenido: {reason}. Recarga la página para volver a abrirlo.",
+        stopped: "Numbrook se ha detenido. Recarga la página para volver a abrirlo.",
     },
     pl: {
         loading: "Ładowanie programu Numbrook…",
@@ -47,7 +48,7 @@ const PAGE_TEXTS = {
         noWebGL: "W tej przeglądarce WebGL jest wyłączony, a Numbrook rysuje nim swoje okno. Włącz WebGL w ustawieniach przeglądarki albo otwórz tę stronę w innej przeglądarce.",
         ended: "Program Numbrook został zamknięty. Aby znowu poćwiczyć, naciśnij przycisk poniżej albo odśwież stronę.",
         again: "Uruchom Numbrook ponownie",
-        stopped: "Program Numbrook zatrzymał się: {reason}. Odśwież stronę, aby uruchomić go ponownie.",
+        stopped: "Program Numbrook zatrzymał się. Odśwież stronę, aby uruchomić go ponownie.",
     },
     pt_BR: {
         loading: "Carregando o Numbrook…",
@@ -55,7 +56,7 @@ const PAGE_TEXTS = {
         noWebGL: "O WebGL está desligado neste navegador, e o Numbrook desenha sua janela com ele. Ligue o WebGL nas configurações do navegador ou abra esta página em outro navegador.",
         ended: "O Numbrook foi fechado. Para praticar de novo, aperte o botão abaixo ou recarregue a página.",
         again: "Abrir o Numbrook de novo",
-        stopped: "O Numbrook parou: {reason}. Recarregue a página para abri-lo de novo.",
+        stopped: "O Numbrook parou. Recarregue a página para abri-lo de novo.",
     },
     it: {
         loading: "Caricamento di Numbrook…",
@@ -63,7 +64,7 @@ const PAGE_TEXTS = {
         noWebGL: "In questo browser WebGL è disattivato, e Numbrook lo usa per disegnare la sua finestra. Attiva WebGL nelle impostazioni del browser o apri questa pagina in un altro browser.",
         ended: "Numbrook è stato chiuso. Per esercitarti ancora, premi il pulsante qui sotto o ricarica la pagina.",
         again: "Riapri Numbrook",
-        stopped: "Numbrook si è fermato: {reason}. Ricarica la pagina per riaprirlo.",
+        stopped: "Numbrook si è fermato. Ricarica la pagina per riaprirlo.",
     },
     nl: {
         loading: "Numbrook wordt geladen…",
@@ -71,7 +72,7 @@ const PAGE_TEXTS = {
         noWebGL: "In deze browser staat WebGL uit, en Numbrook tekent zijn venster daarmee. Zet WebGL aan in de instellingen van de browser, of open deze pagina in een andere browser.",
         ended: "Numbrook is afgesloten. Wil je weer oefenen, druk dan op de knop hieronder of laad de pagina opnieuw.",
         again: "Numbrook opnieuw starten",
-        stopped: "Numbrook is gestopt: {reason}. Laad de pagina opnieuw om het weer te starten.",
+        stopped: "Numbrook is gestopt. Laad de pagina opnieuw om het weer te starten.",
     },
     cs: {
         loading: "Načítá se Numbrook…",
@@ -79,7 +80,7 @@ const PAGE_TEXTS = {
         noWebGL: "Tento prohlížeč má vypnuté WebGL, kterým Numbrook kreslí své okno. Zapni WebGL v nastavení prohlížeče, nebo otevři tuto stránku v jiném prohlížeči.",
         ended: "Numbrook skončil. Chceš-li znovu cvičit, stiskni tlačítko níže nebo stránku načti znovu.",
         again: "Spustit Numbrook znovu",
-        stopped: "Numbrook se zastavil: {reason}. Načti stránku znovu, abys ho spustil.",
+        stopped: "Numbrook se zastavil. Načti stránku znovu a Numbrook se spustí.",
     },
     sv: {
         loading: "Numbrook laddas…",
@@ -87,7 +88,7 @@ const PAGE_TEXTS = {
         noWebGL: "WebGL är avstängt i den här webbläsaren, och Numbrook ritar sitt fönster med det. Slå på WebGL i webbläsarens inställningar, eller öppna sidan i en annan webbläsare.",
         ended: "Numbrook har avslutats. Vill du öva igen, tryck på knappen nedanför eller ladda om sidan.",
         again: "Starta Numbrook igen",
-        stopped: "Numbrook stannade: {reason}. Ladda om sidan för att starta det igen.",
+        stopped: "Numbrook stannade. Ladda om sidan för att starta det igen.",
     },
     tr: {
         loading: "Numbrook yükleniyor…",
@@ -95,7 +96,7 @@ const PAGE_TEXTS = {
         noWebGL: "Bu tarayıcıda WebGL kapalı, Numbrook ise penceresini onunla çiziyor. Tarayıcının ayarlarından WebGL’i aç ya da bu sayfayı başka bir tarayıcıda aç.",
         ended: "Numbrook kapandı. Yeniden çalışmak için aşağıdaki düğmeye bas ya da sayfayı yenile.",
         again: "Numbrook’u yeniden başlat",
-        stopped: "Numbrook durdu: {reason}. Yeniden başlatmak için sayfayı yenile.",
+        stopped: "Numbrook durdu. Yeniden başlatmak için sayfayı yenile.",
     },
     uk: {
         loading: "Numbrook завантажується…",
@@ -103,7 +104,7 @@ const PAGE_TEXTS = {
         noWebGL: "У цьому браузері вимкнено WebGL, а Numbrook малює ним своє вікно. Увімкни WebGL у налаштуваннях браузера або відкрий цю сторінку в іншому браузері.",
         ended: "Numbrook завершив роботу. Щоб знову потренуватися, натисни кнопку нижче або перезавантаж сторінку.",
         again: "Запустити Numbrook знову",
-        stopped: "Numbrook зупинився: {reason}. Перезавантаж сторінку, щоб запустити його знову.",
+        stopped: "Numbrook зупинився. Перезавантаж сторінку, щоб запустити його знову.",
     },
     ru: {
         loading: "Numbrook загружается…",
@@ -111,7 +112,7 @@ const PAGE_TEXTS = {
         noWebGL: "В этом браузере выключен WebGL, а Numbrook рисует им своё окно. Включи WebGL в настройках браузера или открой эту страницу в другом браузере.",
         ended: "Numbrook завершил работу. Чтобы снова потренироваться, нажми кнопку ниже или перезагрузи страницу.",
         again: "Запустить Numbrook снова",
-        stopped: "Numbrook остановился: {reason}. Перезагрузи страницу, чтобы запустить его снова.",
+        stopped: "Numbrook остановился. Перезагрузи страницу, чтобы запустить его снова.",
     },
 };
 
@@ -126,7 +127,8 @@ function pageLanguage(wanted) {
                 return "pt_BR";
             continue;
         }
-        if (language in PAGE_TEXTS)
+        // The page's own languages only: "constructor" or "toString" is in every object.
+        if (Object.prototype.hasOwnProperty.call(PAGE_TEXTS, language))
             return language;
     }
     return "en";

@@ -6,7 +6,8 @@
 // so is each element: a translation that is too long is cut off, runs under its neighbour or
 // pushes a tab out of sight. Each text is measured with the element's own font against the room
 // the element gives it; the longest forms of the status lines are measured with the largest
-// numbers they can show.
+// numbers they can show. A text that wraps must not break a word at its hyphen ("e-|mail"): a
+// child reads the two halves as two words.
 
 #include "FormFixture.h"
 #include "LanguagePack.h"
@@ -26,6 +27,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextLayout>
 
 #include <functional>
 #include <memory>
@@ -106,6 +108,55 @@ int rightLimit(QWidget* element, const Row& row, FormFixture& f)
     if (row.within)
         return f.get(row.within)->geometry().right() + 1;
     return parent->width();
+}
+
+// The font and the width a wrapped text is laid out in: the label's own, or the check box's text area.
+std::pair<QFont, int> wrapArea(const Row& row, FormFixture& f)
+{
+    if (row.fit == Fit::Wrapped) {
+        const QLabel* label = f.get<QLabel>(row.element);
+        return {label->font(), label->width()};
+    }
+    auto* box = f.get<QCheckBox>(row.element);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    return {box->font(), box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width()};
+}
+
+// The lines a wrapped text is broken into, as the element draws it (at word boundaries, with the
+// Unicode line-breaking rules, which allow a break after a hyphen).
+QStringList wrappedLines(const QFont& font, int width, const QString& text)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+bool isHyphen(QChar c)
+{
+    return c == u'-' || c == QChar(0x2010);
+}
+
+// Where a line ends on a hyphen with letters on both sides, the break as "e-|mail"; empty if none.
+QString hyphenBreak(const QStringList& lines)
+{
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const QString& next = lines[i + 1];
+        if (line.size() >= 2 && isHyphen(line.back()) && line[line.size() - 2].isLetter() && !next.isEmpty()
+            && next.front().isLetter())
+            return line.section(u' ', -1) + u'|' + next.section(u' ', 0, 0);
+    }
+    return {};
 }
 
 Measure measureAutoLabel(QLabel* label, const QString& text, const Row& row, FormFixture& f)
@@ -299,9 +350,18 @@ class TranslationsFitTest : public QObject {
 private slots:
     void everyTextFitsItsElement_data();
     void everyTextFitsItsElement();
+    void noWrappedTextBreaksAWordAtItsHyphen_data();
+    void noWrappedTextBreaksAWordAtItsHyphen();
     void cleanupTestCase() { window_.reset(); }
 
 private:
+    struct Shown {
+        FormFixture& window;
+        const Row& row;
+        QString text;
+        QString where; // the language, the element and the text, for a failure
+    };
+    Shown shownText();
     FormFixture& windowIn(const QString& language);
     std::unique_ptr<LanguageWindow> window_;
 };
@@ -316,7 +376,8 @@ FormFixture& TranslationsFitTest::windowIn(const QString& language)
     return window_->fixture;
 }
 
-void TranslationsFitTest::everyTextFitsItsElement_data()
+// A case for each language and each of the rows chosen, named "language: row".
+static void addLanguageRows(bool (*chosen)(const Row&))
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("row");
@@ -324,23 +385,47 @@ void TranslationsFitTest::everyTextFitsItsElement_data()
     QVERIFY2(languages.size() == 13, "English and twelve translations");
     for (const QString& language : languages)
         for (int row = 0; row < int(rows().size()); ++row)
-            QTest::addRow("%s: %s", language.isEmpty() ? "en" : qPrintable(language), rows()[row].name)
-                << language << row;
+            if (chosen(rows()[row]))
+                QTest::addRow("%s: %s", language.isEmpty() ? "en" : qPrintable(language), rows()[row].name)
+                    << language << row;
 }
 
-void TranslationsFitTest::everyTextFitsItsElement()
+void TranslationsFitTest::everyTextFitsItsElement_data()
+{
+    addLanguageRows([](const Row&) { return true; });
+}
+
+// The case's row in the case's language: the window, the row and the text the element shows.
+TranslationsFitTest::Shown TranslationsFitTest::shownText()
 {
     QFETCH(QString, language);
     QFETCH(int, row);
     FormFixture& f = windowIn(language);
     const Row& checked = rows()[row];
     const QString text = checked.text(f);
-    QVERIFY2(!text.isEmpty(), "the element shows a text");
-    const Measure m = measure(checked, text, f);
-    QVERIFY2(m.need <= m.room, qPrintable(QStringLiteral("%1, %2: \"%3\" needs %4 px, has %5")
-                                              .arg(language.isEmpty() ? "en" : language, checked.element, text)
-                                              .arg(m.need)
-                                              .arg(m.room)));
+    return {f, checked, text,
+            QStringLiteral("%1, %2: \"%3\"").arg(language.isEmpty() ? "en" : language, checked.element, text)};
+}
+
+void TranslationsFitTest::everyTextFitsItsElement()
+{
+    const Shown shown = shownText();
+    QVERIFY2(!shown.text.isEmpty(), "the element shows a text");
+    const Measure m = measure(shown.row, shown.text, shown.window);
+    QVERIFY2(m.need <= m.room, qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(shown.where).arg(m.need).arg(m.room)));
+}
+
+void TranslationsFitTest::noWrappedTextBreaksAWordAtItsHyphen_data()
+{
+    addLanguageRows([](const Row& row) { return row.fit == Fit::Wrapped || row.fit == Fit::WrappedCheck; });
+}
+
+void TranslationsFitTest::noWrappedTextBreaksAWordAtItsHyphen()
+{
+    const Shown shown = shownText();
+    const auto [font, width] = wrapArea(shown.row, shown.window);
+    const QString broken = hyphenBreak(wrappedLines(font, width, shown.text));
+    QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1 breaks a word at its hyphen: \"%2\"").arg(shown.where, broken)));
 }
 
 QTEST_MAIN(TranslationsFitTest)

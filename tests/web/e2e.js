@@ -14,6 +14,9 @@
 //   written the German way at Berlin's hour, and the page's words after Exit in German;
 // - with the server gone, in Ukrainian chosen by "?lang=uk": the page and the program come from
 //   the browser's cache, and the test runs.
+// Between them, "?lang=" with names every JavaScript object has ("constructor", "__proto__"...)
+// falls back to the browser's German as an unknown language does; the program cannot be fetched
+// there, and the page says so in German, the technical reason on a line of its own.
 // Then a browser without WebAssembly is told so, in Ukrainian. Every wait is for something to show.
 // Usage: node e2e.js WEB_BUILD SHOTS
 "use strict";
@@ -375,12 +378,36 @@ async function visitOffline(browser, url) {
     await window.page.keyboard.press("Enter");
     await window.waitFront(1, "the Result page after the last answer");
     expectLines(await window.copied(), [
-        /^Рядок\t№\tПриклад\tПравильно\tЧас$/,
+        /^Рядок\t№\tПриклад\tРезультат\tЧас$/,
         /^Тест\t1\t.+\t\t$/,
         /^Правильна відповідь\t1\t7 · 8 = 56\t56\t00 : 00 : \d\d$/,
         /^Неправильна відповідь\t2\t7 · 8 = 57\t56\t00 : 00 : \d\d$/,
     ], "the Ukrainian log, offline");
     await window.page.close();
+}
+
+async function visitWithStrangeLanguages(browser, url) {
+    for (const asked of ["constructor", "__proto__", "toString", "hasOwnProperty", "xx"]) {
+        const page = await browser.newPage();
+        await page.setBypassServiceWorker(true);
+        await page.evaluateOnNewDocument(() => {
+            Object.defineProperty(navigator, "languages", { get: () => ["de-DE", "de"] });
+            Object.defineProperty(navigator, "language", { get: () => "de-DE" });
+        });
+        await page.setRequestInterception(true);
+        page.on("request", (request) => (request.url().endsWith(".wasm")
+            ? request.respond({ status: 404, body: "" }) : request.continue()));
+        await page.goto(`${url}?lang=${asked}`);
+        await expectNotice(page, "Numbrook wurde angehalten. Lade die Seite neu, um es wieder zu starten.",
+            "Numbrook neu starten").catch((error) => fail(`?lang=${asked}: ${error.message}`));
+        const seen = await page.evaluate(() => {
+            const reason = document.getElementById("reason");
+            return { lang: document.documentElement.lang, reason: reason.offsetParent !== null && reason.textContent };
+        });
+        if (seen.lang !== "de" || !/numbrook\.wasm: 404/.test(seen.reason))
+            fail(`?lang=${asked}: the page's language "${seen.lang}", below the sentence ${JSON.stringify(seen.reason)}`);
+        await page.close();
+    }
 }
 
 async function visitWithoutWebAssembly(browser, url) {
@@ -404,6 +431,8 @@ async function main() {
         console.log("PASS: in English, a whole test, the box, Stop and Resume, the copied log, the About link, Exit");
         await visitInGerman(browser, server.url);
         console.log("PASS: in German, the copied log and its date at Berlin's hour, the page's words after Exit");
+        await visitWithStrangeLanguages(browser, server.url);
+        console.log("PASS: ?lang=constructor and the like fall back to the browser's German; a failed load said in German");
         server.stop();
         await visitOffline(browser, server.url);
         console.log("PASS: with the server gone, in Ukrainian from ?lang=uk, a whole test");
