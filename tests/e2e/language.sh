@@ -19,7 +19,7 @@ LANGUAGE_CODE=${2:?language: de or uk}
 case $LANGUAGE_CODE in
 de)
     PRESS_START="Drück auf „Test starten“"
-    CAPTIONS=("Test starten" "Pause" "Alles neu" "Leeren" "Beenden" "OK" "Lernen" "Ergebnisse" "Einstellungen"
+    CAPTIONS=("Test starten" "Pause" "Alles leer" "Leeren" "Beenden" "OK" "Lernen" "Ergebnisse" "Einstellungen"
         "Einmaleins" "Numbrook" "Info")
     KIND="Test: [ 7] Gewählte Zahl · Zufallszahl"
     COUNT="Aufgaben / Übrig: [ 2 / 2 ]"
@@ -29,7 +29,7 @@ de)
     LEFT="^Noch: 00 : 04 : [0-5][0-9]$"
     RESUME="Weiter"
     PAUSE="Pause"
-    SUMMARY="Gesamt/Jetzt/Übrig: 2/2/0 | Richtig/Falsch: 1/1"
+    SUMMARY="Gesamt/Aufgabe/Übrig: 2/2/0 | Richtig/Falsch: 1/1"
     ROWS=("Test" "Richtige Antwort" "Falsche Antwort")
     ;;
 uk)
@@ -42,7 +42,7 @@ uk)
     SCORE_AFTER_ONE="Правильно / Неправильно: [ 1 / 0 ]"
     PLANNED="Час тесту: 00 : 05 : 00"
     LEFT="^Залишилось: 00 : 04 : [0-5][0-9]$"
-    RESUME="Вперед"
+    RESUME="Продовж"
     PAUSE="Пауза"
     SUMMARY="Усього/Зараз/Залишилось: 2/2/0 | Правильно/Неправильно: 1/1"
     ROWS=("Тест" "Правильна відповідь" "Неправильна відповідь")
