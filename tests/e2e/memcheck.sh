@@ -18,8 +18,10 @@ REPORT="${MEMCHECK_LOG:-$WORK/memcheck.log}"
 
 # As start_program, with every wait stretched for a program under Valgrind.
 start_under_valgrind() {
+    # A child that a library forks and ends without exec (seen under Qt 6.8) leaves the program's
+    # code at once: what its copy of the heap still holds is not the program's leak.
     LAUNCHER=(valgrind --leak-check=full --show-leak-kinds=definite,indirect --num-callers=40 --fullpath-after=
-              --log-file="$REPORT")
+              --child-silent-after-fork=yes --log-file="$REPORT")
     WAIT_SCALE=10
     start_program
 }
@@ -27,18 +29,20 @@ start_under_valgrind() {
 # The loss records of kind "definitely" or "indirectly" lost whose stack passes through a file of
 # the program's own sources or of its build folder. Qt starts its accessibility bridge (a D-Bus
 # connection and its thread) on the first widget that reports to it, inside that widget's
-# constructor; what the bridge keeps until exit is Qt's, whichever widget came first.
+# constructor; what the bridge keeps until exit is Qt's, whichever widget came first. Qt 6.8's
+# QGenericUnixServices, made with the application, asks the desktop portal for its settings over
+# D-Bus and keeps the pending call's watcher when that call fails: Qt's too.
 own_leaks() {
     awk -v sources="$SOURCES/" -v built="$BUILT/" '
-        /are (definitely|indirectly) lost in loss record/ { record = $0; keep = 0; bridge = 0; inside = 1; next }
-        inside && /^==[0-9]+== *$/ { if (keep && !bridge) print record; inside = 0; next }
+        /are (definitely|indirectly) lost in loss record/ { record = $0; keep = 0; qts = 0; inside = 1; next }
+        inside && /^==[0-9]+== *$/ { if (keep && !qts) print record; inside = 0; next }
         inside {
             record = record "\n" $0
             if (index($0, "(" sources "app/") || index($0, "(" sources "ui/") || index($0, "(" sources "quiz/") ||
                 index($0, "(" built "app/") || index($0, "(" built "ui/") || index($0, "(" built "quiz/"))
                 keep = 1
-            if (index($0, "QAccessible::") || index($0, "QSpiAccessibleBridge"))
-                bridge = 1
+            if (index($0, "QAccessible::") || index($0, "QSpiAccessibleBridge") || index($0, "QGenericUnixServices::"))
+                qts = 1
         }' "$REPORT"
 }
 

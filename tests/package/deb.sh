@@ -38,13 +38,15 @@ check_changelog "$tree" || fail "the changelogs disagree"
 
 field() { dpkg-deb -f "$DEB" "$1"; }
 # A field's items, one a line, without their version limits (those follow the build machine's
-# libraries).
-items() { field "$1" | tr ',' '\n' | sed -e 's/ *([^)]*)//g' -e 's/^ *//' -e 's/ *$//'; }
+# libraries) and without the "t64" that Debian 13 added to the names of libraries whose ABI
+# changed with 64-bit time (libqt6core6t64).
+items() { field "$1" | tr ',' '\n' | sed -e 's/ *([^)]*)//g' -e 's/^ *//' -e 's/ *$//' -e 's/t64$//'; }
 expect_field() { # NAME EXPECTED
     [ "$2" = "$3" ] || fail "the package's $1 reads:"$'\n'"$3"$'\n'"instead of:"$'\n'"$2"
 }
 # What the package promises, written out: a dropped font, library or file fails here.
 expect_field Depends "fonts-liberation2 | fonts-dejavu-core
+qt6-svg-plugins | libqt6svg6
 libc6
 libfontconfig1
 libgcc-s1
@@ -52,8 +54,7 @@ libqt6core6
 libqt6gui6
 libqt6svg6
 libqt6widgets6
-libstdc++6
-qt6-svg-plugins | libqt6svg6" "$(items Depends)"
+libstdc++6" "$(items Depends)"
 expect_field Recommends "qt6-translations-l10n" "$(items Recommends)"
 expect_field Section education "$(field Section)"
 expect_field Priority optional "$(field Priority)"
