@@ -21,7 +21,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.sh"
 
 # The burst may activate the About page's links: whatever opens them must start nothing.
-export BROWSER=true
+stand_in_opener
 SEED=${NUMBROOK_SEED:-$((RANDOM * 32768 + RANDOM))}
 RANDOM=$SEED
 EVENTS_PER_STATE=250

@@ -13,11 +13,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.sh"
 
-# The desktop's opener, standing in for the browser: it notes each address it is asked to open.
-mkdir "$WORK/bin"
-printf '#!/bin/sh\necho "$1" >>"%s"\n' "$WORK/opened" >"$WORK/bin/xdg-open"
-chmod +x "$WORK/bin/xdg-open"
-export PATH="$WORK/bin:$PATH"
+stand_in_opener "$WORK/opened"
 
 # The question showing, as "X Y", once one shows.
 read_question() {

@@ -67,6 +67,16 @@ start_x() {
     export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
+# Puts a stand-in for the desktop's opener (xdg-open) first on the PATH, so that a link the test
+# activates starts no browser (one that runs for a normal user would cover the window); it notes
+# each address it is asked to open in the file $1, when given.
+stand_in_opener() { # [FILE]
+    mkdir -p "$WORK/bin"
+    printf '#!/bin/sh\n%s\n' "${1:+echo \"\$1\" >>\"$1\"}" >"$WORK/bin/xdg-open"
+    chmod +x "$WORK/bin/xdg-open"
+    export PATH="$WORK/bin:$PATH"
+}
+
 # A command to run the program under (a checker such as Valgrind).
 LAUNCHER=()
 
