@@ -8,6 +8,7 @@
 #include "Looks.h"
 #include "StatusLines.h"
 #include "BuildInfo.h"
+#include "platform/CancelledTouch.h"
 #include "platform/KeyPreview.h"
 #include "platform/PageControl.h"
 #include "platform/PickList.h"
@@ -72,6 +73,7 @@ void TMainForm::wireEvents()
         this, [this](int& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); },
         [this](QChar& character) { FormKeyPress(character); });
     keyPreview_->attach();
+    new CancelledTouch(this);
 }
 
 void TMainForm::wireOtherPages()
