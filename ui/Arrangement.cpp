@@ -8,9 +8,13 @@
 #include <QRect>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+// The smallest key a child's finger hits reliably, in CSS pixels of a browser's page.
+constexpr double FingerCss = 48;
 
 // An element's place in its parent and, where its letters have a size of their own, their height
 // in pixels. An empty size leaves the element as large as its text makes it (a label that sizes
@@ -73,9 +77,47 @@ const Table Desktop{
     {7, {60, 55}, 1, 88, 29},
 };
 
-const Table& tableOf(Arrangement)
+// A phone held upright shows the window scaled to its width, to about 0.63 on a screen 360 CSS
+// pixels wide: there 76 pixels make the 48 CSS pixels a finger needs. The tab row is on top; on the
+// Learn page the status lines, the question and the clock lines are stacked above a keypad as wide
+// as the page, and the four buttons lie in one row at the bottom. The other pages keep their
+// places at the top of their taller area.
+const Table Upright{
+    {569, 900},
+    {
+        {"PageControl1", {0, 0, 574, 808}},
+        {"PageTabs", {0, 0, 574, 56}, 13},
+        {"PageArea", {4, 60, 566, 742}},
+        {"Panel2", {0, 0, 566, 742}},
+        {"Shape2", {8, 8, 550, 300}},
+        {"Shape5", {16, 16, 534, 84}},
+        {"Panel4", {28, 18, 510, 80}},
+        {"Label2", {2, 1, 506, 26}, 20},
+        {"Label4", {2, 27, 506, 26}, 20},
+        {"Label7", {2, 53, 506, 26}, 20},
+        {"Panel3", {16, 106, 534, 84}},
+        {"Shape7", {0, 0, 534, 84}},
+        {"Edit1", {4, 12, 340, 60}, 52},
+        {"Edit2", {354, 12, 176, 60}, 52},
+        {"Shape6", {16, 196, 534, 86}},
+        {"Panel5", {28, 198, 510, 82}},
+        {"Label12", {2, 2, 506, 26}, 22},
+        {"Label5", {2, 28, 506, 26}, 22},
+        {"Label8", {2, 54, 506, 26}, 22},
+        {"Label25", {150, 285, 0, 0}, 16},
+        {"Shape1", {8, 316, 550, 418}},
+        {"Panel1", {16, 324, 534, 402}},
+        {"Button14", {6, 814, 180, 80}, 29},
+        {"Button15", {192, 814, 100, 80}, 20},
+        {"Button13", {298, 814, 106, 80}, 20},
+        {"Button16", {410, 814, 153, 80}, 29},
+    },
+    {0, {176, 78}, 3, 78, 44},
+};
+
+const Table& tableOf(Arrangement arrangement)
 {
-    return Desktop;
+    return arrangement == Arrangement::Upright ? Upright : Desktop;
 }
 
 // slot 0 .. 11 is Button1 .. Button12.
@@ -110,6 +152,15 @@ void place(QWidget* form, const QString& name, const QRect& rect, int fontPixels
 }
 
 } // namespace
+
+Arrangement arrangementFor(QSizeF visibleScreen)
+{
+    const QSizeF desktop = windowSize(Arrangement::Desktop);
+    const double scale = std::min(visibleScreen.width() / desktop.width(), visibleScreen.height() / desktop.height());
+    const QSize key = Desktop.keypad.key;
+    const bool keysTooSmall = std::min(key.width(), key.height()) * scale < FingerCss;
+    return visibleScreen.height() > visibleScreen.width() && keysTooSmall ? Arrangement::Upright : Arrangement::Desktop;
+}
 
 QSize windowSize(Arrangement arrangement)
 {

@@ -5,12 +5,19 @@
 #pragma once
 
 #include <QSize>
+#include <QSizeF>
 
 class QWidget;
 
-// Where the window's elements sit and how large they and their letters are. Only places, sizes
-// and font sizes belong to an arrangement: names, texts, looks, focus and behaviour do not.
-enum class Arrangement { Desktop };
+// Where the window's elements sit and how large they and their letters are. A desktop screen
+// shows the window as it has always been; an upright phone shows it scaled to the screen's width,
+// so there the same elements are stacked taller, with keys and buttons big enough for a finger.
+// Only places, sizes and font sizes differ: names, texts, looks, focus and behaviour do not.
+enum class Arrangement { Desktop, Upright };
+
+// The arrangement for a screen whose visible part measures visibleScreen in CSS pixels, with the
+// window scaled to fit it whole.
+Arrangement arrangementFor(QSizeF visibleScreen);
 
 QSize windowSize(Arrangement arrangement);
 
