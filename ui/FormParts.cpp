@@ -21,6 +21,13 @@ QFont font(int pixels, bool bold)
     return made;
 }
 
+QFont bold()
+{
+    QFont made;
+    made.setBold(true);
+    return made;
+}
+
 // A frameless panel of one colour; give it a frame style for a bevel.
 QFrame* panel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour)
 {

@@ -21,6 +21,8 @@ class PickList;
 namespace FormParts {
 
 QFont font(int pixels, bool bold);
+// Bold letters, of the size the arrangement gives the element (until then the window's).
+QFont bold();
 QFrame* panel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour);
 RoundShape* shape(QWidget* parent, const QString& name, const QRect& place, const QColor& fill, const QColor& outline);
 StyledLabel* label(QWidget* parent, const QString& name, const QRect& place, const QString& text, const QFont& font,

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Arrangement.h"
 #include "FormParts.h"
 #include "Looks.h"
 #include "MainFormView.h"
@@ -32,11 +33,9 @@ QWidget* addPage(PageControl* pages, const QString& name, const QString& caption
 // The six pages: the Learn page built, the others empty until buildOtherPages.
 void buildPages(MainFormView& v, QWidget* form)
 {
-    v.PageControl1 = new PageControl(30, {566, 383}, form);
+    v.PageControl1 = new PageControl(form);
     v.PageControl1->setObjectName("PageControl1");
-    // Five pixels wider than the window: the control's right edge is cut off.
-    v.PageControl1->setGeometry(0, 0, 574, 423);
-    v.PageControl1->tabBar()->setFont(font(13, true));
+    v.PageControl1->tabBar()->setFont(bold());
     buildLearnPage(v, addPage(v.PageControl1, "Learn", MainForm::tr("Learn")));
     addPage(v.PageControl1, "TabSheet1", MainForm::tr("Result"));
     addPage(v.PageControl1, "Settings", MainForm::tr("Settings"));
@@ -48,14 +47,14 @@ void buildPages(MainFormView& v, QWidget* form)
 
 void buildCommandButtons(MainFormView& v, QWidget* form)
 {
-    v.Button14 = button(form, "Button14", {12, 429, 187, 50}, MainForm::tr("Start Test"), font(29, true));
+    v.Button14 = button(form, "Button14", {}, MainForm::tr("Start Test"), bold());
     QPalette green = v.Button14->palette();
     green.setColor(QPalette::ButtonText, Looks::Green);
     v.Button14->setPalette(green);
-    v.Button15 = button(form, "Button15", {200, 429, 75, 50}, MainForm::tr("Stop"), font(16, true));
+    v.Button15 = button(form, "Button15", {}, MainForm::tr("Stop"), bold());
     v.Button15->setEnabled(false);
-    v.Button13 = button(form, "Button13", {276, 429, 79, 50}, MainForm::tr("Clear All"), font(16, true));
-    v.Button16 = button(form, "Button16", {361, 429, 198, 50}, MainForm::tr("Exit"), font(29, true));
+    v.Button13 = button(form, "Button13", {}, MainForm::tr("Clear All"), bold());
+    v.Button16 = button(form, "Button16", {}, MainForm::tr("Exit"), bold());
 }
 
 // Tab goes through the pages in their order and then the buttons below them, as the window is
@@ -81,7 +80,6 @@ void orderTabs(const MainFormView& v)
 void buildMainForm(MainFormView& v, QWidget* form)
 {
     form->setObjectName("MainForm");
-    form->setFixedSize(569, 485);
     // Tahoma where the system has it, else a face of about its width at the same pixel heights.
     QFont text = font(11, false);
     text.setFamilies({"Tahoma", "Liberation Sans", "Arial", "DejaVu Sans"});
@@ -97,6 +95,7 @@ void buildMainForm(MainFormView& v, QWidget* form)
     v.Timer2 = new TickTimer("Timer2", true, form, Qt::CoarseTimer);
     buildPages(v, form);
     buildCommandButtons(v, form);
+    arrange(form, Arrangement::Desktop);
 }
 
 void buildOtherPages(MainFormView& v)

@@ -22,8 +22,10 @@ class TickTimer;
 
 // The window's named elements that the program's logic touches, under their given names.
 // The build functions create every element, these and the purely decorative ones, each with its
-// name as objectName, at its place on the fixed-size window. Those of the pages other than Learn
-// exist once the window is finished (FormWindow::finish).
+// name as objectName. The tab row, the Learn page and the buttons below the pages take their
+// places from the arrangement (Arrangement.h), the other pages' elements from their build
+// function. Those of the pages other than Learn exist once the window is finished
+// (FormWindow::finish).
 struct MainFormView {
     PageControl* PageControl1 = nullptr;
 

@@ -168,9 +168,18 @@ void PlatformTest::radioGroupIgnoresAClickOnTheCheckedItem()
     QCOMPARE(group.itemIndex(), 1);
 }
 
+// Tabs 30 high above pages of 200 x 100, placed as the window's arrangement places its own.
+static void placeParts(PageControl& pages)
+{
+    pages.setGeometry(0, 0, 208, 140);
+    pages.tabBar()->setGeometry(0, 0, 208, 30);
+    pages.findChild<QWidget*>("PageArea")->setGeometry(4, 34, 200, 100);
+}
+
 void PlatformTest::pageControlReportsTheLearnersPageChangeOnly()
 {
-    PageControl pages(30, {200, 100});
+    PageControl pages;
+    placeParts(pages);
     for (const char* caption : {"Learn", "Result", "Settings"})
         pages.addTab(new QWidget, caption);
     pages.show();
@@ -334,13 +343,14 @@ void PlatformTest::aWindowShowsWithNoControlFocused()
 // A page with a button on it, in an active window.
 struct PagesWindow {
     FormWindow window;
-    PageControl* pages = new PageControl(30, {200, 100}, &window);
+    PageControl* pages = new PageControl(&window);
     QPushButton* onPage[2] = {};
     QPushButton* below = nullptr;
 
     PagesWindow()
     {
         window.resize(220, 200);
+        placeParts(*pages);
         for (int page = 0; page < 2; ++page) {
             auto* sheet = new QWidget;
             onPage[page] = new QPushButton(QStringLiteral("On page %1").arg(page), sheet);

@@ -2,13 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text of every language fits the element it is shown in. The window is fixed in size and
-// so is each element: a translation that is too long is cut off, runs under its neighbour or
-// pushes a tab out of sight. Each text is measured with the element's own font against the room
+// Every text of every language fits the element it is shown in, in each of the window's
+// arrangements. The window is fixed in size and so is each element: a translation that is too
+// long is cut off, runs under its neighbour or pushes a tab out of sight. Each text is measured with the element's own font against the room
 // the element gives it; the longest forms of the status lines are measured with the largest
 // numbers they can show. A text that wraps must not break a word at its hyphen ("e-|mail"): a
 // child reads the two halves as two words.
 
+#include "Arranged.h"
 #include "FormFixture.h"
 #include "LanguagePack.h"
 #include "LogRows.h"
@@ -71,7 +72,7 @@ struct Row {
     const char* element;
     Fit fit;
     std::function<QString(FormFixture&)> text;
-    const char* neighbour = nullptr; // the element the text must end before, when there is one
+    const char* neighbour = nullptr; // the element the text must end before where it lies beside it
     int index = 0;                   // the item, tab or column meant
     const char* within = nullptr;    // the element the text must end inside, when not its parent
 };
@@ -98,13 +99,17 @@ Measure measureLabel(QLabel* label, const QString& text, bool wrapped)
     return wrappedMeasure(metrics, label->size(), text);
 }
 
-// In the element's parent: the left edge of the neighbour, or else the right edge of the element
-// it lies within, or else of the parent.
+// In the element's parent: the left edge of the neighbour where it lies beside the element, or
+// else the right edge of the element it lies within, or else of the parent.
 int rightLimit(QWidget* element, const Row& row, FormFixture& f)
 {
     QWidget* parent = element->parentWidget();
-    if (row.neighbour)
-        return f.get(row.neighbour)->mapTo(parent, QPoint(0, 0)).x();
+    if (row.neighbour) {
+        const QWidget* neighbour = f.get(row.neighbour);
+        const QRect beside(neighbour->mapTo(parent, QPoint(0, 0)), neighbour->size());
+        if (beside.top() <= element->geometry().bottom() && beside.bottom() >= element->geometry().top())
+            return beside.x();
+    }
     if (row.within)
         return f.get(row.within)->geometry().right() + 1;
     return parent->width();
@@ -295,7 +300,7 @@ const std::vector<Row>& rows()
         {"Exit", "Button16", Fit::Button, [](FormFixture& f) { return shown(f, "Button16"); }},
         {"keypad Clear", "Button11", Fit::Button, [](FormFixture& f) { return shown(f, "Button11"); }},
         {"keypad Enter", "Button12", Fit::Button, [](FormFixture& f) { return shown(f, "Button12"); }},
-        {"keyboard hint", "Label25", Fit::AutoLabel, [](FormFixture& f) { return shown(f, "Label25"); }, "Shape1"},
+        {"keyboard hint", "Label25", Fit::AutoLabel, [](FormFixture& f) { return shown(f, "Label25"); }, "Shape1", 0, "Shape2"},
         {"kind, random", "Label2", Fit::Line, [](FormFixture&) { return TestKindLine(0, "20", "20"); }},
         {"kind, serial", "Label2", Fit::Line, [](FormFixture&) { return TestKindLine(1, "20", "20"); }},
         {"kind, selected random", "Label2", Fit::Line, [](FormFixture&) { return TestKindLine(2, "20", "20"); }},
@@ -376,18 +381,22 @@ FormFixture& TranslationsFitTest::windowIn(const QString& language)
     return window_->fixture;
 }
 
-// A case for each language and each of the rows chosen, named "language: row".
+// A case for each language, each arrangement and each of the rows chosen, named "language: row"
+// in the desktop arrangement and "language upright: row" in the other.
 static void addLanguageRows(bool (*chosen)(const Row&))
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<Arrangement>("arrangement");
     QTest::addColumn<int>("row");
     const QStringList languages = QStringList{QString()} + LanguagePack::spoken();
     QVERIFY2(languages.size() == 13, "English and twelve translations");
     for (const QString& language : languages)
-        for (int row = 0; row < int(rows().size()); ++row)
-            if (chosen(rows()[row]))
-                QTest::addRow("%s: %s", language.isEmpty() ? "en" : qPrintable(language), rows()[row].name)
-                    << language << row;
+        for (Arrangement arrangement : {Arrangement::Desktop, Arrangement::Upright})
+            for (int row = 0; row < int(rows().size()); ++row)
+                if (chosen(rows()[row]))
+                    QTest::addRow("%s%s: %s", language.isEmpty() ? "en" : qPrintable(language),
+                                  arrangement == Arrangement::Upright ? " upright" : "", rows()[row].name)
+                        << language << arrangement << row;
 }
 
 void TranslationsFitTest::everyTextFitsItsElement_data()
@@ -399,12 +408,15 @@ void TranslationsFitTest::everyTextFitsItsElement_data()
 TranslationsFitTest::Shown TranslationsFitTest::shownText()
 {
     QFETCH(QString, language);
+    QFETCH(Arrangement, arrangement);
     QFETCH(int, row);
     FormFixture& f = windowIn(language);
+    arrange(&f.form, arrangement);
     const Row& checked = rows()[row];
     const QString text = checked.text(f);
     return {f, checked, text,
-            QStringLiteral("%1, %2: \"%3\"").arg(language.isEmpty() ? "en" : language, checked.element, text)};
+            QStringLiteral("%1 %2, %3: \"%4\"")
+                .arg(language.isEmpty() ? "en" : language, nameOf(arrangement), checked.element, text)};
 }
 
 void TranslationsFitTest::everyTextFitsItsElement()

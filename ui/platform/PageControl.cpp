@@ -12,12 +12,11 @@
 
 namespace {
 
-// Tabs as wide as their captions need, all of one height.
-class FixedHeightTabBar : public QTabBar {
+// Tabs as wide as their captions need and as high as the row.
+class RowHighTabBar : public QTabBar {
 public:
-    FixedHeightTabBar(int height, QWidget* parent)
+    explicit RowHighTabBar(QWidget* parent)
         : QTabBar(parent)
-        , height_(height)
     {
         setDrawBase(false);
         setExpanding(false);
@@ -25,25 +24,20 @@ public:
     }
 
 protected:
-    QSize tabSizeHint(int index) const override { return {QTabBar::tabSizeHint(index).width(), height_}; }
+    QSize tabSizeHint(int index) const override { return {QTabBar::tabSizeHint(index).width(), height()}; }
     // Pages change by a click or a key, never by a turn of the wheel over the tabs.
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
-
-private:
-    int height_;
 };
-
-constexpr int Border = 4; // the pane's frame around the pages
 
 } // namespace
 
-PageControl::PageControl(int tabHeight, QSize pageSize, QWidget* parent)
+PageControl::PageControl(QWidget* parent)
     : QWidget(parent)
-    , tabs_(new FixedHeightTabBar(tabHeight, this))
+    , tabs_(new RowHighTabBar(this))
     , pages_(new QStackedWidget(this))
 {
-    tabs_->setGeometry(0, 0, pageSize.width() + 2 * Border, tabHeight);
-    pages_->setGeometry(Border, tabHeight + Border, pageSize.width(), pageSize.height());
+    tabs_->setObjectName("PageTabs");
+    pages_->setObjectName("PageArea");
     setFocusPolicy(Qt::NoFocus);
     addPageKeys();
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {

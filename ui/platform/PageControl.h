@@ -9,15 +9,16 @@
 
 class QStackedWidget;
 
-// Pages behind a row of tabs, laid out to the pixel: tabs of a fixed height and every page of
-// the same fixed size inside a framed pane. The change event is the learner's alone: a tab click,
+// Pages behind a row of tabs, laid out to the pixel: the tab row (named "PageTabs") and the area
+// every page fills (named "PageArea") are placed from outside, as the window's other elements
+// are, and each tab is as high as the row. The change event is the learner's alone: a tab click,
 // the arrow keys on the tabs or Ctrl+Tab / Ctrl+Page Up / Page Down raise it; a page brought to
 // the front by the program does not. A page change never carries the focus into the new page: a
 // focus that was on the old page goes to the tab row, where a click on a tab leaves it too.
 class PageControl : public QWidget {
     Q_OBJECT
 public:
-    PageControl(int tabHeight, QSize pageSize, QWidget* parent = nullptr);
+    explicit PageControl(QWidget* parent = nullptr);
 
     void addTab(QWidget* page, const QString& caption);
     int count() const;
