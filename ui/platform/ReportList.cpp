@@ -6,6 +6,7 @@
 
 #include "ImageList.h"
 #include "PlatformColours.h"
+#include "TouchHold.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -84,6 +85,7 @@ ReportList::ReportList(const QString& name, const QStringList& headers, const Im
     keepPlatformBackground(this);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
+    new TouchHold(viewport());
 }
 
 void ReportList::bringIntoView(int row)
