@@ -123,6 +123,10 @@
         <translation>Čas</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Vymazat seznam</translation>
     </message>

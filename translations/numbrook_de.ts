@@ -123,6 +123,10 @@
         <translation>Zeit</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Liste löschen</translation>
     </message>

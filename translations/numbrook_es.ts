@@ -123,6 +123,10 @@
         <translation>Tiempo</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Limpiar la lista</translation>
     </message>

@@ -123,6 +123,10 @@
         <translation>Temps</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Vider la liste</translation>
     </message>

@@ -123,6 +123,10 @@
         <translation>Tempo</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Svuota la lista</translation>
     </message>

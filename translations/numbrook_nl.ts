@@ -123,6 +123,10 @@
         <translation>Tijd</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Lijst wissen</translation>
     </message>

@@ -123,6 +123,10 @@
         <translation>Czas</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Wyczyść listę</translation>
     </message>

@@ -123,6 +123,10 @@
         <translation>Tempo</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Limpar a lista</translation>
     </message>

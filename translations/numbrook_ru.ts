@@ -123,6 +123,10 @@
         <translation>Время</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Очистить список</translation>
     </message>

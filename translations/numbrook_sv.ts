@@ -123,6 +123,10 @@
         <translation>Tid</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Töm listan</translation>
     </message>

@@ -123,6 +123,10 @@
         <translation>Süre</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Listeyi temizle</translation>
     </message>

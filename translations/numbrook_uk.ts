@@ -123,6 +123,10 @@
         <translation>Час</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
         <source>Clear List</source>
         <translation>Очистити список</translation>
     </message>

@@ -46,6 +46,7 @@ struct MainFormView {
     StyledLabel* Label23 = nullptr; // test time of the last test
     StyledLabel* Label24 = nullptr; // summary of the last test
     QMenu* PopupMenu1 = nullptr;
+    QAction* Copy1 = nullptr;
     QAction* ClearList1 = nullptr;
     ImageList* ImageList1 = nullptr;
 

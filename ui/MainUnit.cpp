@@ -88,6 +88,7 @@ void TMainForm::wireOtherPages()
     connect(Label17, &StyledLabel::clicked, this, &TMainForm::Label17Click);
     connect(Label18, &StyledLabel::clicked, this, &TMainForm::Label18Click);
     connect(ListView1, &ReportList::copyRequested, this, &TMainForm::ListView1Copy);
+    connect(Copy1, &QAction::triggered, this, &TMainForm::ListView1Copy);
 }
 
 void TMainForm::centreOnScreen()

@@ -36,6 +36,9 @@ void buildResultLog(MainFormView& v, QWidget* page)
 
     v.PopupMenu1 = new QMenu(v.ListView1);
     v.PopupMenu1->setObjectName("PopupMenu1");
+    // The item that destroys nothing comes first: it is the one under the finger when the menu opens.
+    v.Copy1 = v.PopupMenu1->addAction(ResultPage::tr("Copy"));
+    v.Copy1->setObjectName("Copy1");
     v.ClearList1 = v.PopupMenu1->addAction(ResultPage::tr("Clear List"));
     v.ClearList1->setObjectName("ClearList1");
     v.ListView1->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -404,15 +404,16 @@ void RandomLearner::act(const LearnerAction& action)
     }
 }
 
-// As a learner does it: a right click into the log, then the menu's one item. Without the menu
+// As a learner does it: a right click into the log, then the menu's "Clear List". Without the menu
 // nothing is cleared, and the model, which expects an empty log, says so.
 void RandomLearner::clearListFromTheMenu()
 {
     QWidget* rows = elements_.get<QAbstractItemView>("ListView1")->viewport();
     QTest::mouseClick(f_.form.windowHandle(), Qt::RightButton, {}, rows->mapTo(&f_.form, QPoint(rows->width() / 2, 5)));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu && !menu->actions().isEmpty())
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+    auto* clear = elements_.get<QAction>("ClearList1");
+    if (menu && menu->actions().contains(clear))
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(clear).center());
 }
 
 // The model is told the cell under the pointer, as the view's geometry places it: a click on a

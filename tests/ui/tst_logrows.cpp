@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The rows of the result log: what each picture shows, the menu that clears the log, new rows
-// brought into view, and the log copied as tab-separated text for a spreadsheet.
+// The rows of the result log: what each picture shows, the menu that copies or clears the log, new
+// rows brought into view, and the log copied as tab-separated text for a spreadsheet.
 
 #include "FormFixture.h"
 #include "LogRows.h"
@@ -33,6 +33,32 @@ void fill(ReportList& log)
 
 const QString Header = "Row\tNo\tTest\tCorrect\tTime";
 
+// The log's menu, opened by a right click at a point of its rows; null if it does not open.
+QMenu* openLogMenu(FormFixture& f, QPoint at)
+{
+    QWidget* rows = f.get<ReportList>("ListView1")->viewport();
+    QTest::mouseClick(f.form.windowHandle(), Qt::RightButton, {}, rows->mapTo(&f.form, at));
+    QMenu* menu = nullptr;
+    return QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; })
+               ? menu : nullptr;
+}
+
+// Clicks the item; true once the menu has closed.
+bool choose(QMenu* menu, QAction* item)
+{
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    return QTest::qWaitFor([] { return !QApplication::activePopupWidget(); });
+}
+
+// The window's log holding the rows of fill(), on the Result page in front.
+ReportList* filledLog(FormFixture& f)
+{
+    auto* log = f.get<ReportList>("ListView1");
+    fill(*log);
+    f.showPageByUser(1);
+    return log;
+}
+
 } // namespace
 
 
@@ -42,7 +68,10 @@ private slots:
     void eachPictureShowsWhatItsRowsMean_data();
     void eachPictureShowsWhatItsRowsMean();
     void aTestsRowsShowTheirPictures();
-    void rightClickOnTheLogOffersClearList();
+    void rightClickOnTheLogOffersCopyThenClearList();
+    void menuCopyCopiesWhatCtrlCCopies_data();
+    void menuCopyCopiesWhatCtrlCCopies();
+    void menuCopyOnAnEmptyLogCopiesTheHeaderAlone();
     void newRowsAreBroughtIntoView_data();
     void newRowsAreBroughtIntoView();
     void rowKindsCarryTheirPictureAndMeaning();
@@ -87,24 +116,78 @@ void LogRowsTest::aTestsRowsShowTheirPictures()
         QCOMPARE(whatItShows(log.index(row, 0).data(Qt::DecorationRole).value<QIcon>()), expected[row]);
 }
 
-void LogRowsTest::rightClickOnTheLogOffersClearList()
+void LogRowsTest::rightClickOnTheLogOffersCopyThenClearList()
 {
     FormFixture f;
     f.askOnly(7, 8, 3);
     f.startTest();
     f.answer("54");
     f.showPageByUser(1);
-    QWidget* rows = f.get<ReportList>("ListView1")->viewport();
-    QTest::mouseClick(f.form.windowHandle(), Qt::RightButton, {}, rows->mapTo(&f.form, QPoint(300, 10)));
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-    QCOMPARE(menu->actions().size(), 1);
-    QAction* clear = menu->actions().first();
-    QCOMPARE(clear->text(), QString("Clear List"));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(clear).center());
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QMenu* menu = openLogMenu(f, QPoint(300, 10));
+    QVERIFY(menu);
+    QStringList items;
+    for (const QAction* item : menu->actions())
+        items.append(item->text());
+    QCOMPARE(items, (QStringList{"Copy", "Clear List"}));
+    QVERIFY(choose(menu, menu->actions().last()));
     QCOMPARE(f.rowCount(), 0);
     QVERIFY(f.state().ArrayForgetTable.empty());
+}
+
+void LogRowsTest::menuCopyCopiesWhatCtrlCCopies_data()
+{
+    QTest::addColumn<QList<int>>("picked"); // rows Ctrl+clicked, in this order
+    QTest::addColumn<QStringList>("lines");
+    const QString header1 = "Test\t1\t2026-12-17 09:05:03\t\t";
+    const QString right = "Right answer\t1\t7 x 8 = 56\t56\t00 : 00 : 03";
+    const QString wrong = "Wrong answer\t2\t6 x 9 = 45\t54\t00 : 01 : 15";
+    const QString viewed = "Viewed tables\t\tViewed Numbrook\t\t";
+    const QString header2 = "Test\t2\t2026-12-17 09:05:03\t\t";
+    const QString hidden = "Right answer\t1\t4 x 6 = 24\t?\t00 : 00 : 00";
+    QTest::newRow("none picked: every row")
+        << QList<int>{} << QStringList{Header, header1, right, wrong, viewed, "\t\t\t\t", header2, hidden};
+    QTest::newRow("one row picked: that row alone") << QList<int>{2} << QStringList{Header, wrong};
+    QTest::newRow("rows apart, picked last first: in the log's order")
+        << QList<int>{5, 1, 3} << QStringList{Header, right, viewed, header2};
+}
+
+// The menu's "Copy" is Ctrl+C for a finger: the same rows, the same text. The menu opens on the
+// last row picked, which keeps the rows picked, or below the rows when none is picked.
+void LogRowsTest::menuCopyCopiesWhatCtrlCCopies()
+{
+    QFETCH(QList<int>, picked);
+    QFETCH(QStringList, lines);
+    FormFixture f;
+    ReportList* log = filledLog(f);
+    auto middleOf = [log](int row) { return log->visualRect(log->rows().index(row, 2)).center(); };
+    for (int row : picked)
+        QTest::mouseClick(log->viewport(), Qt::LeftButton, Qt::ControlModifier, middleOf(row));
+    const int last = log->rowCount() - 1;
+    const QPoint menuAt = picked.isEmpty() ? QPoint(300, log->rowViewportPosition(last) + 2 * log->rowHeight(last))
+                                           : middleOf(picked.last());
+    QGuiApplication::clipboard()->setText("left from before");
+    QMenu* menu = openLogMenu(f, menuAt);
+    QVERIFY(menu);
+    QVERIFY(choose(menu, f.get<QAction>("Copy1")));
+    const QString byMenu = QGuiApplication::clipboard()->text();
+    QCOMPARE(byMenu, lines.join('\n') + '\n');
+
+    QGuiApplication::clipboard()->setText("left from before");
+    log->setFocus();
+    f.type(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), byMenu);
+    QCOMPARE(f.rowCount(), 7); // copying takes nothing away
+}
+
+void LogRowsTest::menuCopyOnAnEmptyLogCopiesTheHeaderAlone()
+{
+    FormFixture f;
+    f.showPageByUser(1);
+    QGuiApplication::clipboard()->setText("left from before");
+    QMenu* menu = openLogMenu(f, QPoint(300, 10));
+    QVERIFY(menu);
+    QVERIFY(choose(menu, f.get<QAction>("Copy1")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), Header + '\n');
 }
 
 // Thirty answers fill the log far below its bottom edge; the newest row shows whichever page was

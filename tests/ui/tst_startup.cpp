@@ -86,6 +86,7 @@ void StartupTest::everyNamedElementExists_data()
     QTest::newRow("Timer2") << "TickTimer";
     QTest::newRow("ImageList1") << "ImageList";
     QTest::newRow("PopupMenu1") << "QMenu";
+    QTest::newRow("Copy1") << "QAction";
     QTest::newRow("ClearList1") << "QAction";
     for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8"})
         QTest::newRow(name) << "QWidget";

@@ -6,6 +6,8 @@
 
 #include "ImageList.h"
 #include "PlatformColours.h"
+#include "TakesNoText.h"
+#include "TouchHold.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -82,8 +84,10 @@ ReportList::ReportList(const QString& name, const QStringList& headers, const Im
     setTabKeyNavigation(false); // Tab leaves for the next control, as from any other
     setShowGrid(true);
     keepPlatformBackground(this);
+    takesNoText(this);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
+    new TouchHold(viewport());
 }
 
 void ReportList::bringIntoView(int row)

@@ -43,6 +43,7 @@ private:
 
 // A read-only report-style list: column headers, grid lines, whole-row selection, a picture
 // in the first column of each row. It keeps the platform's colours in a window of another colour.
+// A finger held still on it asks for its context menu, as a right click does.
 class ReportList : public QTableView {
     Q_OBJECT
 public:
