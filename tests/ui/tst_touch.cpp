@@ -4,13 +4,15 @@
 
 // The window on a touch screen. A finger held still on the log opens the log's menu where a right
 // click would, since a finger has no right button; a tap, a swipe, two fingers and a mouse keep
-// doing what they did.
+// doing what they did. And no element of the window takes text: a phone's browser slides its
+// keyboard over half the window whenever the focused element says it does.
 
 #include "FormFixture.h"
 #include "platform/ReportList.h"
 #include "platform/TouchHold.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointingDevice>
@@ -56,6 +58,17 @@ struct FingerOnLog {
     bool holdPending() const { return rows->findChild<TouchHold*>()->pending(); }
 };
 
+// A click on a row of the log and on a cell of each table, each on its page, as a finger's tap is.
+void touchAnItemOfEachView(FormFixture& f)
+{
+    const std::pair<int, const char*> views[] = {{1, "ListView1"}, {3, "StringGrid1"}, {4, "StringGrid2"}};
+    for (const auto& [page, name] : views) {
+        f.showPageByUser(page);
+        auto* view = f.get<QAbstractItemView>(name);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 1)).center());
+    }
+}
+
 QList<int> selectedRows(const ReportList* log)
 {
     QList<int> rows;
@@ -74,6 +87,8 @@ private slots:
     void liftingTheFingerChoosesNothing();
     void aTapSelectsTheRowAndOpensNothing();
     void aMouseButtonHeldStillOpensNothing();
+    void noElementTakesText_data();
+    void noElementTakesText();
 };
 
 void TouchTest::aFingerHeldStillOpensTheLogsMenu_data()
@@ -154,6 +169,39 @@ void TouchTest::aMouseButtonHeldStillOpensNothing()
     QVERIFY(!rows->findChild<TouchHold*>()->pending());
     QTest::mouseRelease(f.form.windowHandle(), Qt::LeftButton, {}, at);
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TouchTest::noElementTakesText_data()
+{
+    QTest::addColumn<bool>("itemsTouched");
+    QTest::newRow("once the window is built") << false;
+    QTest::newRow("after an item of each view is touched") << true;
+}
+
+// Every element of the whole window, the pages built after the first paint and the pick lists'
+// pop-up lists (made as their first opening makes them) among them. Qt decides again for a view
+// whenever its current item changes.
+void TouchTest::noElementTakesText()
+{
+    QFETCH(bool, itemsTouched);
+    FormFixture f;
+    answeredLog(f); // rows to touch
+    if (itemsTouched) {
+        touchAnItemOfEachView(f);
+        for (const char* view : {"ListView1", "StringGrid1", "StringGrid2"})
+            QVERIFY(f.get<QAbstractItemView>(view)->currentIndex().isValid());
+    }
+    for (QComboBox* list : f.form.findChildren<QComboBox*>())
+        list->view();
+    QWidgetList elements = f.form.findChildren<QWidget*>();
+    elements.prepend(&f.form);
+    QStringList takingText;
+    for (const QWidget* element : elements)
+        if (element->testAttribute(Qt::WA_InputMethodEnabled))
+            takingText.append(QStringLiteral("%1 (%2, in %3)")
+                                  .arg(element->objectName(), element->metaObject()->className(),
+                                       element->parentWidget() ? element->parentWidget()->objectName() : QString()));
+    QVERIFY2(takingText.isEmpty(), qPrintable(takingText.join('\n')));
 }
 
 QTEST_MAIN(TouchTest)

@@ -6,6 +6,7 @@
 
 #include "ImageList.h"
 #include "PlatformColours.h"
+#include "TakesNoText.h"
 #include "TouchHold.h"
 
 #include <QHeaderView>
@@ -83,6 +84,7 @@ ReportList::ReportList(const QString& name, const QStringList& headers, const Im
     setTabKeyNavigation(false); // Tab leaves for the next control, as from any other
     setShowGrid(true);
     keepPlatformBackground(this);
+    takesNoText(this);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
     new TouchHold(viewport());

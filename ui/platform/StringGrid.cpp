@@ -5,6 +5,7 @@
 #include "StringGrid.h"
 
 #include "PlatformColours.h"
+#include "TakesNoText.h"
 
 #include <QHeaderView>
 #include <QStyleOptionHeader>
@@ -89,6 +90,7 @@ StringGrid::StringGrid(const QString& name, int cols, int rows, bool fixedCells,
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false); // Tab leaves for the next control, as from any other
     keepPlatformBackground(this);
+    takesNoText(this);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setDefaultAlignment(CellAlignment);
