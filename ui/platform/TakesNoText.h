@@ -7,9 +7,10 @@
 #include <QAbstractItemView>
 
 // Tells the input methods that a view of items takes no text. A phone's browser slides its
-// keyboard over half the window whenever the element in focus says it takes text, and Qt says so
-// for every item view, its header rows included, for typing a search or an edit. This program's
-// views edit nothing and search for nothing: a typed digit is an answer.
+// keyboard over half the window whenever the element in focus says it takes text. Qt says so for
+// every new item view, its header rows included, and again whenever a view's current item is one
+// that can be edited; this program's views edit nothing and search for nothing, since a typed digit
+// is an answer.
 inline void takesNoText(QAbstractItemView* view)
 {
     view->setAttribute(Qt::WA_InputMethodEnabled, false);
