@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MainUnit.h"
+#include "Arrangement.h"
 
 #include "LogRows.h"
 #include "Looks.h"
@@ -18,6 +19,7 @@
 #include "platform/StringGrid.h"
 #include "platform/StyledLabel.h"
 #include "platform/TickTimer.h"
+#include "platform/Host.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -53,6 +55,11 @@ TMainForm::TMainForm(quiz::QuizEngine::SeedSource seeds, QWidget* parent)
 {
     buildMainForm(*this, this);
     centreOnScreen();
+    Host::fitWindow(this, [this](QSizeF room) {
+        const Arrangement arrangement = arrangementFor(room);
+        arrange(this, arrangement);
+        return windowSize(arrangement);
+    });
     wireEvents();
     FormCreate();
     finishAfterFirstPaint([this] { FormFinish(); });

@@ -208,7 +208,8 @@ async function expectNotice(page, message, button = null) {
 
 async function openSite(browser, url, { languages, timeZone } = {}) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 900, height: 700 });
+    // A screen where the window shows at its own size: the page scales it to the room there is.
+    await page.setViewport({ width: WIDTH, height: HEIGHT });
     if (timeZone)
         await page.emulateTimezone(timeZone);
     if (languages)

@@ -9,6 +9,9 @@
 #include <functional>
 
 class QObject;
+class QSize;
+class QSizeF;
+class QWidget;
 
 // What the program needs from the place it runs in: a desktop, or a page in a web browser.
 namespace Host {
@@ -26,6 +29,12 @@ void prepare();
 // then. A desktop's display server has them when the paint ends; a browser shows a page's drawing
 // at its next animation frame.
 void afterPaintShown(QObject* context, std::function<void()> then);
+
+// Shows the window in all the room the place gives it. A desktop shows it at its own size. A page
+// gives it the room of the visible screen: there arrange arranges the window for the room's shape
+// (in the page's CSS pixels) and says the window's size, and the page shows it scaled to fit, again
+// whenever the room changes (the phone turned, the browser resized).
+void fitWindow(QWidget* window, std::function<QSize(QSizeF room)> arrange);
 
 // The languages the learner reads, most wanted first, as "de-DE" or "de". In a browser these are
 // the page's "?lang=" first, then the browser's languages.

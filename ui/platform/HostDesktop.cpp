@@ -5,6 +5,7 @@
 #include "Host.h"
 
 #include <QLocale>
+#include <QSize>
 #include <QTimer>
 
 #ifdef NUMBROOK_FONTCONFIG
@@ -49,6 +50,10 @@ void prepare()
 void afterPaintShown(QObject* context, std::function<void()> then)
 {
     QTimer::singleShot(0, context, std::move(then));
+}
+
+void fitWindow(QWidget*, std::function<QSize(QSizeF)>)
+{
 }
 
 QStringList languages()

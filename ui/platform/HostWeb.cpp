@@ -7,6 +7,10 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -56,7 +60,58 @@ EM_BOOL countFrame(double, void* data)
     return EM_FALSE;
 }
 
+// The window in the page, and how it is arranged for the room the page gives it.
+struct Fitting {
+    QPointer<QWidget> window;
+    std::function<QSize(QSizeF)> arrange;
+};
+
+Fitting& fitting()
+{
+    static Fitting shown;
+    return shown;
+}
+
+// The page scales the canvas; Qt draws the window into it at the same scale, through its screen's
+// scale factor, so that the window keeps its own size in its own pixels and is drawn sharp at the
+// screen's resolution, and a touch lands where the finger is.
+void fit()
+{
+    Fitting& shown = fitting();
+    if (!shown.window)
+        return;
+    const emscripten::val page = emscripten::val::global("numbrookPage");
+    const emscripten::val room = page.call<emscripten::val>("room");
+    const QSize size = shown.arrange(QSizeF(room["width"].as<double>(), room["height"].as<double>()));
+    const double scale = page.call<double>("showWindow", size.width(), size.height());
+    QScreen* screen = shown.window->screen();
+    QHighDpiScaling::setScreenFactor(screen, scale);
+    // Qt's screen is the canvas, which it measures again only at the browser's next resize.
+    emscripten::val::module_property("qtResizeAllScreens")(emscripten::val::null());
+    // A window as large as the screen was, Qt makes as large as the screen is: set it back.
+    const QRect place(screen->geometry().topLeft(), size);
+    shown.window->setGeometry(place);
+    if (QWindow* window = shown.window->windowHandle()) {
+        window->setGeometry(place);
+        QEvent change(QEvent::ScreenChangeInternal);
+        QCoreApplication::sendEvent(window, &change);
+    }
+}
+
+EM_BOOL roomChanged(int, const EmscriptenUiEvent*, void*)
+{
+    fit();
+    return EM_FALSE;
+}
+
 } // namespace
+
+void fitWindow(QWidget* window, std::function<QSize(QSizeF)> arrange)
+{
+    fitting() = {window, std::move(arrange)};
+    fit();
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, roomChanged);
+}
 
 void afterPaintShown(QObject* context, std::function<void()> then)
 {
