@@ -24,12 +24,10 @@
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { serve, launchChromium } = require("./harness");
+const { serve, launchChromium, fail, waitFor, PATIENCE } = require("./harness");
 
 const [webBuild, shots] = process.argv.slice(2);
 
-// How long one step may take, as in the Linux end-to-end tests: generous for a loaded machine.
-const PATIENCE = 60000 * Number(process.env.WAIT_SCALE || 1);
 const WIDTH = 569;
 const HEIGHT = 485;
 // The face of a page's tab while the page is in front, and while it is not. The pages: Learn,
@@ -44,22 +42,6 @@ const STOP_CAPTION = { x: 205, y: 440, width: 65, height: 28 };
 const FIRST_ROW = { x: 300, y: 58, width: 100, height: 14 };
 const TIME_LEFT = { x: 40, y: 326, width: 290, height: 22 };
 const WEB_ADDRESS = { x: 393, y: 212 };
-
-function fail(message) {
-    throw new Error(message);
-}
-
-async function waitFor(what, condition) {
-    const deadline = Date.now() + PATIENCE;
-    for (;;) {
-        const met = await condition();
-        if (met)
-            return met;
-        if (Date.now() > deadline)
-            fail(`waited ${PATIENCE / 1000} s for ${what}`);
-        await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-}
 
 // The program's window in a page: clicks and pixels in the window's own coordinates.
 class Window {

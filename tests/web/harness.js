@@ -65,4 +65,24 @@ function launchChromium(webBuild, options = {}) {
     });
 }
 
-module.exports = { serve, launchChromium };
+// How long one step may take, as in the Linux end-to-end tests: generous for a loaded machine.
+const PATIENCE = 60000 * Number(process.env.WAIT_SCALE || 1);
+
+function fail(message) {
+    throw new Error(message);
+}
+
+// Waits until condition() gives something, and gives that; checks every 50 ms.
+async function waitFor(what, condition) {
+    const deadline = Date.now() + PATIENCE;
+    for (;;) {
+        const met = await condition();
+        if (met)
+            return met;
+        if (Date.now() > deadline)
+            fail(`waited ${PATIENCE / 1000} s for ${what}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+module.exports = { serve, launchChromium, fail, waitFor, PATIENCE };

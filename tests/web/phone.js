@@ -12,7 +12,8 @@
 // - a touch on "5" that the browser cancels types nothing, and a tap on "7" with the same finger
 //   number right after it types 7;
 // - a whole test of 20 questions is answered by taps, on phones turned on their side and back in
-//   the middle of it, and read back through the log's menu: a long press, then "Copy";
+//   the middle of it, and read back through the log's menu: a long press beside the columns, then
+//   "Copy"; a long press on a row, then "Copy", copies that row alone;
 // - the element holding the page's focus is never one that opens the phone's keyboard.
 // Screenshots of each screen go to SHOTS. Every wait is for something to show.
 // Usage: node phone.js WEB_BUILD SHOTS
@@ -21,10 +22,9 @@
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { serve, launchChromium } = require("./harness");
+const { serve, launchChromium, fail, waitFor } = require("./harness");
 
 const [webBuild, shots] = process.argv.slice(2);
-const PATIENCE = 60000 * Number(process.env.WAIT_SCALE || 1);
 const FINGER = 48;
 const TAB_HEIGHT = 32;
 
@@ -73,22 +73,6 @@ const UPRIGHT = {
 };
 const KEY = { one: 0, five: 4, seven: 6, enter: 11 };
 const START = 0;
-
-function fail(message) {
-    throw new Error(message);
-}
-
-async function waitFor(what, condition) {
-    const deadline = Date.now() + PATIENCE;
-    for (;;) {
-        const met = await condition();
-        if (met)
-            return met;
-        if (Date.now() > deadline)
-            fail(`waited ${PATIENCE / 1000} s for ${what}`);
-        await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-}
 
 function emulation(screen) {
     return {
@@ -256,20 +240,23 @@ async function playTest(phone) {
         await phone.tap(keys()[KEY.one]);
         await phone.tap(keys()[KEY.enter]);
     }
-    return copyLog(phone);
+    return copyLog(phone, phone.layout.log.x);
 }
 
-// The log through its menu, as a child would: a long press on the log beside its columns, which
-// chooses no row, then "Copy", the menu's first item. The menu opens at the finger, moved left to
-// stay on the screen: its right end is at the window's right edge.
-async function copyLog(phone) {
+// The log through its menu, as a child would: a long press at x on the log, then "Copy", the
+// menu's first item. The menu opens at the finger, moved left to stay on the screen. A press beside
+// the columns chooses no row, and Copy copies them all; a press on a row chooses it.
+async function copyLog(phone, x) {
     const { layout } = phone;
     await phone.page.evaluate(() => navigator.clipboard.writeText(""));
-    const finger = phone.at(layout.log);
-    await waitFor("the Result page after the last answer", async () => isFace((await coloursAt(phone.page, [finger]))[0]));
-    const copyItem = phone.at({ x: layout.width - 20, y: layout.log.y + 12 });
-    const corner = phone.at({ x: layout.width - 120, y: layout.log.y });
-    const menuPlace = { x: corner.x, y: corner.y, width: 100 * phone.scale, height: 50 * phone.scale };
+    const finger = phone.at({ x, y: layout.log.y });
+    const beside = phone.at(layout.log);
+    await waitFor("the Result page", async () => isFace((await coloursAt(phone.page, [beside]))[0]));
+    const itemX = Math.min(x + 20, layout.width - 20);
+    const copyItem = phone.at({ x: itemX, y: layout.log.y + 12 });
+    // The menu's second item lies below the row the finger chooses, which changes colour at once.
+    const corner = phone.at({ x: itemX - 20, y: layout.log.y + 30 });
+    const menuPlace = { x: corner.x, y: corner.y, width: 40 * phone.scale, height: 14 * phone.scale };
     const closed = await phone.page.screenshot({ encoding: "base64", clip: menuPlace });
     await phone.touch("touchStart", [{ ...finger, id: 500 }]);
     await waitFor("the log's menu to open", async () =>
@@ -323,6 +310,9 @@ async function visit(browser, url, screen) {
         throw error;
     });
     expectLog(phone, copied);
+    const chosen = (await copyLog(phone, 300)).replace(/\n$/, "").split("\n");
+    if (chosen.length !== 2 || !/^(Right|Wrong) answer\t\d+\t/.test(chosen[1]))
+        fail(`${phone.screen.name}: Copy after a long press on a row: ${JSON.stringify(chosen)}, not the header and that row`);
     console.log(`PASS: ${screen.name} at ${screen.ratio}x: the window at scale ${(phone.place.width / 569).toFixed(3)}` +
         `${screen.upright ? " upright" : ""}, the smallest key ${smallest.toFixed(1)} CSS px; a whole test by taps`);
     await page.close();

@@ -4,6 +4,8 @@
 
 #include "CancelledTouch.h"
 
+#include "Host.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QWidget>
@@ -19,7 +21,9 @@ CancelledTouch::CancelledTouch(QWidget* window)
 
 bool CancelledTouch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::TouchCancel) {
+    const bool cancelled = event->type() == QEvent::TouchCancel
+        || (event->type() == QEvent::MouseButtonRelease && Host::liftingCancelledTouch());
+    if (cancelled) {
         for (QAbstractButton* button : window_->findChildren<QAbstractButton*>())
             if (button->isDown())
                 button->setDown(false);

@@ -36,6 +36,11 @@ void afterPaintShown(QObject* context, std::function<void()> then);
 // whenever the room changes (the phone turned, the browser resized).
 void fitWindow(QWidget* window, std::function<QSize(QSizeF room)> arrange);
 
+// Whether the finger being lifted is one that the system took back (a swipe in from the screen's
+// edge, a notification). A desktop's Qt says so by a touch cancel of its own; a page's Qt is told
+// of such a touch as a finger lifted, and the page says which one it was.
+bool liftingCancelledTouch();
+
 // The languages the learner reads, most wanted first, as "de-DE" or "de". In a browser these are
 // the page's "?lang=" first, then the browser's languages.
 QStringList languages();

@@ -56,6 +56,11 @@ void fitWindow(QWidget*, std::function<QSize(QSizeF)>)
 {
 }
 
+bool liftingCancelledTouch()
+{
+    return false;
+}
+
 QStringList languages()
 {
     return QLocale::system().uiLanguages();

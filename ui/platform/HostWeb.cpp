@@ -113,6 +113,12 @@ void fitWindow(QWidget* window, std::function<QSize(QSizeF)> arrange)
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, roomChanged);
 }
 
+bool liftingCancelledTouch()
+{
+    const emscripten::val page = emscripten::val::global("numbrookPage");
+    return !page.isUndefined() && page.call<bool>("liftingCancelledTouch");
+}
+
 void afterPaintShown(QObject* context, std::function<void()> then)
 {
     emscripten_request_animation_frame(countFrame, new AfterFrames{context, std::move(then), 2});
