@@ -21,10 +21,8 @@
 // Usage: node e2e.js WEB_BUILD SHOTS
 "use strict";
 
-const fs = require("fs");
-const os = require("os");
 const path = require("path");
-const { serve, launchChromium, fail, waitFor, PATIENCE } = require("./harness");
+const { withSite, colours, fail, waitFor, PATIENCE } = require("./harness");
 
 const [webBuild, shots] = process.argv.slice(2);
 
@@ -63,22 +61,7 @@ class Window {
 
     // The colours of a part of the window, row by row, as "r,g,b".
     async pixels(part) {
-        const png = await this.region(part);
-        return this.page.evaluate(async (data) => {
-            const image = new Image();
-            image.src = "data:image/png;base64," + data;
-            await image.decode();
-            const canvas = document.createElement("canvas");
-            canvas.width = image.width;
-            canvas.height = image.height;
-            const context = canvas.getContext("2d");
-            context.drawImage(image, 0, 0);
-            const rgba = context.getImageData(0, 0, image.width, image.height).data;
-            const colours = [];
-            for (let i = 0; i < rgba.length; i += 4)
-                colours.push(`${rgba[i]},${rgba[i + 1]},${rgba[i + 2]}`);
-            return colours;
-        }, png);
+        return (await colours(this.page, await this.region(part))).map((colour) => colour.join(","));
     }
 
     async pixel(x, y) {
@@ -403,13 +386,7 @@ async function visitWithoutWebAssembly(browser, url) {
 }
 
 async function main() {
-    fs.mkdirSync(shots, { recursive: true });
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "numbrook-chromium-"));
-    const browser = await launchChromium(webBuild, { userDataDir: profile });
-    const server = await serve(path.join(webBuild, "site"), "/numbrook/");
-    try {
-        await browser.defaultBrowserContext().overridePermissions(new URL(server.url).origin,
-            ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    await withSite(webBuild, shots, async (browser, server) => {
         await visitInEnglish(browser, server.url);
         console.log("PASS: in English, a whole test, the box, Stop and Resume, the copied log, the About link, Exit");
         await visitInGerman(browser, server.url);
@@ -421,11 +398,7 @@ async function main() {
         console.log("PASS: with the server gone, in Ukrainian from ?lang=uk, a whole test");
         await visitWithoutWebAssembly(browser, server.url);
         console.log("PASS: a browser without WebAssembly is told so, in Ukrainian");
-    } finally {
-        server.stop();
-        await browser.close();
-        fs.rmSync(profile, { recursive: true, force: true });
-    }
+    });
 }
 
 main().catch((error) => {

@@ -8,6 +8,7 @@
 
 const fs = require("fs");
 const http = require("http");
+const os = require("os");
 const path = require("path");
 
 const TYPES = {
@@ -85,4 +86,49 @@ async function waitFor(what, condition) {
     }
 }
 
-module.exports = { serve, launchChromium, fail, waitFor, PATIENCE };
+// The colours of a PNG (a screenshot), as [r, g, b], decoded by the page's own browser: of the
+// points given in CSS pixels of the page (the picture may be at the device's pixels), or of every
+// pixel, row by row, when none are given.
+function colours(page, png, points = null) {
+    return page.evaluate(async (data, wanted) => {
+        const image = new Image();
+        image.src = "data:image/png;base64," + data;
+        await image.decode();
+        const canvas = document.createElement("canvas");
+        canvas.width = image.width;
+        canvas.height = image.height;
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        const rgba = context.getImageData(0, 0, image.width, image.height).data;
+        const at = (x, y) => Array.from(rgba.slice(4 * (y * image.width + x), 4 * (y * image.width + x) + 3));
+        if (wanted) {
+            const ratio = image.width / innerWidth;
+            return wanted.map(({ x, y }) => at(Math.floor(x * ratio), Math.floor(y * ratio)));
+        }
+        const all = [];
+        for (let y = 0; y < image.height; y++)
+            for (let x = 0; x < image.width; x++)
+                all.push(at(x, y));
+        return all;
+    }, png, points);
+}
+
+// Runs visits(browser, server) on the site of a web build, served from a sub-folder, in a chromium
+// with a profile of its own, in which the site may use the clipboard; cleans up whatever happens.
+async function withSite(webBuild, shots, visits) {
+    fs.mkdirSync(shots, { recursive: true });
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "numbrook-chromium-"));
+    const browser = await launchChromium(webBuild, { userDataDir: profile });
+    const server = await serve(path.join(webBuild, "site"), "/numbrook/");
+    try {
+        await browser.defaultBrowserContext().overridePermissions(new URL(server.url).origin,
+            ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+        await visits(browser, server);
+    } finally {
+        server.stop();
+        await browser.close();
+        fs.rmSync(profile, { recursive: true, force: true });
+    }
+}
+
+module.exports = { serve, launchChromium, withSite, colours, fail, waitFor, PATIENCE };

@@ -16,13 +16,11 @@
 //   "Copy"; a long press on a row, then "Copy", copies that row alone;
 // - the element holding the page's focus is never one that opens the phone's keyboard.
 // Screenshots of each screen go to SHOTS. Every wait is for something to show.
-// Usage: node phone.js WEB_BUILD SHOTS
+// Usage: node phone.js WEB_BUILD SHOTS    (SCREENS=360x640,1366x768 for only those rows)
 "use strict";
 
-const fs = require("fs");
-const os = require("os");
 const path = require("path");
-const { serve, launchChromium, fail, waitFor } = require("./harness");
+const { withSite, colours, fail, waitFor } = require("./harness");
 
 const [webBuild, shots] = process.argv.slice(2);
 const FINGER = 48;
@@ -133,24 +131,10 @@ class Phone {
     }
 }
 
-// The colour of CSS pixel x, y of the page, as "r,g,b", from a screenshot at the device's pixels.
+// The colours of points of the page, in CSS pixels, as { r, g, b }.
 async function coloursAt(page, points) {
-    const png = await page.screenshot({ encoding: "base64" });
-    return page.evaluate(async (data, wanted) => {
-        const image = new Image();
-        image.src = "data:image/png;base64," + data;
-        await image.decode();
-        const canvas = document.createElement("canvas");
-        canvas.width = image.width;
-        canvas.height = image.height;
-        const context = canvas.getContext("2d");
-        context.drawImage(image, 0, 0);
-        const ratio = image.width / innerWidth;
-        return wanted.map(({ x, y }) => {
-            const [r, g, b] = context.getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data;
-            return { r, g, b };
-        });
-    }, png, points);
+    const found = await colours(page, await page.screenshot({ encoding: "base64" }), points);
+    return found.map(([r, g, b]) => ({ r, g, b }));
 }
 
 // A key's or button's face is light grey to white; the window's green is not.
@@ -319,21 +303,11 @@ async function visit(browser, url, screen) {
 }
 
 async function main() {
-    fs.mkdirSync(shots, { recursive: true });
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "numbrook-chromium-"));
-    const browser = await launchChromium(webBuild, { userDataDir: profile });
-    const server = await serve(path.join(webBuild, "site"), "/numbrook/");
-    try {
-        await browser.defaultBrowserContext().overridePermissions(new URL(server.url).origin,
-            ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
-        const only = process.env.SCREENS ? process.env.SCREENS.split(",") : null;
+    const only = process.env.SCREENS ? process.env.SCREENS.split(",") : null;
+    await withSite(webBuild, shots, async (browser, server) => {
         for (const screen of SCREENS.filter((s) => !only || only.includes(s.name)))
             await visit(browser, server.url, screen);
-    } finally {
-        server.stop();
-        await browser.close();
-        fs.rmSync(profile, { recursive: true, force: true });
-    }
+    });
 }
 
 main().catch((error) => {
