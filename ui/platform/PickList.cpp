@@ -4,6 +4,10 @@
 
 #include "PickList.h"
 
+#include "TakesNoText.h"
+
+#include <QStandardItemModel>
+
 PickList::PickList(QWidget* parent)
     : QComboBox(parent)
 {
@@ -21,6 +25,12 @@ void PickList::setItems(const QStringList& items)
     fromCode_ = true;
     clear();
     addItems(items);
+    // A pick is chosen, never typed: a list view whose current item can be edited asks the
+    // system for its keyboard, which a phone then slides over the window.
+    if (auto* rows = qobject_cast<QStandardItemModel*>(model()))
+        for (int row = 0; row < rows->rowCount(); ++row)
+            rows->item(row)->setEditable(false);
+    takesNoText(view());
     fromCode_ = false;
 }
 
