@@ -6,7 +6,7 @@
 # for WebAssembly, compiled with Debian's emscripten. Sourced by scripts/web and scripts/test.
 source "$ROOT/scripts/qt-cache.sh"
 
-WEB_PACKAGES=(emscripten ninja-build dpkg-dev)
+WEB_PACKAGES=(emscripten ninja-build dpkg-dev zopfli)
 # The browser and the driver of the web tests: Debian's chromium, and puppeteer-core from npm.
 WEB_TEST_PACKAGES=(chromium nodejs)
 QT_WEB_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake

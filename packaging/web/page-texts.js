@@ -6,7 +6,8 @@
 // language by the program's own rule: the page's "?lang=" first, then the browser's languages;
 // the first that is English, or that Numbrook speaks, wins; English when none is. The words are
 // the program's: informal, as to a child, with each language's name for the program's "Exit".
-// "stopped" is said to the child; the technical reason goes on a line of its own below it.
+// "stopped" and "damaged" (the program did not arrive whole) are said to the child; the technical
+// reason goes on a line of its own below it.
 "use strict";
 
 const PAGE_TEXTS = {
@@ -17,6 +18,7 @@ const PAGE_TEXTS = {
         ended: "Numbrook has ended. To practise again, press the button below or reload the page.",
         again: "Start Numbrook again",
         stopped: "Numbrook has stopped. Reload the page to start it again.",
+        damaged: "Numbrook did not arrive whole. Press the button below to load it once more.",
     },
     de: {
         loading: "Numbrook wird geladen …",
@@ -25,6 +27,7 @@ const PAGE_TEXTS = {
         ended: "Numbrook ist beendet. Um wieder zu üben, drück auf den Knopf unten oder lade die Seite neu.",
         again: "Numbrook neu starten",
         stopped: "Numbrook wurde angehalten. Lade die Seite neu, um es wieder zu starten.",
+        damaged: "Numbrook ist nicht ganz angekommen. Drück auf den Knopf unten, um es noch einmal zu laden.",
     },
     fr: {
         loading: "Chargement de Numbrook…",
@@ -33,6 +36,7 @@ const PAGE_TEXTS = {
         ended: "Numbrook est terminé. Pour t’entraîner encore, appuie sur le bouton ci-dessous ou recharge la page.",
         again: "Relancer Numbrook",
         stopped: "Numbrook s’est arrêté. Recharge la page pour le relancer.",
+        damaged: "Numbrook n’est pas arrivé en entier. Appuie sur le bouton ci-dessous pour le charger encore une fois.",
     },
     es: {
         loading: "Cargando Numbrook…",
@@ -41,6 +45,7 @@ const PAGE_TEXTS = {
         ended: "Numbrook se ha cerrado. Para volver a practicar, pulsa el botón de abajo o recarga la página.",
         again: "Abrir Numbrook de nuevo",
         stopped: "Numbrook se ha detenido. Recarga la página para volver a abrirlo.",
+        damaged: "Numbrook no ha llegado completo. Pulsa el botón de abajo para cargarlo otra vez.",
     },
     pl: {
         loading: "Ładowanie programu Numbrook…",
@@ -49,6 +54,7 @@ const PAGE_TEXTS = {
         ended: "Program Numbrook został zamknięty. Aby znowu poćwiczyć, naciśnij przycisk poniżej albo odśwież stronę.",
         again: "Uruchom Numbrook ponownie",
         stopped: "Program Numbrook zatrzymał się. Odśwież stronę, aby uruchomić go ponownie.",
+        damaged: "Program Numbrook nie dotarł w całości. Naciśnij przycisk poniżej, aby wczytać go jeszcze raz.",
     },
     pt_BR: {
         loading: "Carregando o Numbrook…",
@@ -57,6 +63,7 @@ const PAGE_TEXTS = {
         ended: "O Numbrook foi fechado. Para praticar de novo, aperte o botão abaixo ou recarregue a página.",
         again: "Abrir o Numbrook de novo",
         stopped: "O Numbrook parou. Recarregue a página para abri-lo de novo.",
+        damaged: "O Numbrook não chegou inteiro. Aperte o botão abaixo para carregá-lo de novo.",
     },
     it: {
         loading: "Caricamento di Numbrook…",
@@ -65,6 +72,7 @@ const PAGE_TEXTS = {
         ended: "Numbrook è stato chiuso. Per esercitarti ancora, premi il pulsante qui sotto o ricarica la pagina.",
         again: "Riapri Numbrook",
         stopped: "Numbrook si è fermato. Ricarica la pagina per riaprirlo.",
+        damaged: "Numbrook non è arrivato per intero. Premi il pulsante qui sotto per caricarlo di nuovo.",
     },
     nl: {
         loading: "Numbrook wordt geladen…",
@@ -73,6 +81,7 @@ const PAGE_TEXTS = {
         ended: "Numbrook is afgesloten. Wil je weer oefenen, druk dan op de knop hieronder of laad de pagina opnieuw.",
         again: "Numbrook opnieuw starten",
         stopped: "Numbrook is gestopt. Laad de pagina opnieuw om het weer te starten.",
+        damaged: "Numbrook is niet helemaal aangekomen. Druk op de knop hieronder om het nog een keer te laden.",
     },
     cs: {
         loading: "Načítá se Numbrook…",
@@ -81,6 +90,7 @@ const PAGE_TEXTS = {
         ended: "Numbrook skončil. Chceš-li znovu cvičit, stiskni tlačítko níže nebo stránku načti znovu.",
         again: "Spustit Numbrook znovu",
         stopped: "Numbrook se zastavil. Načti stránku znovu a Numbrook se spustí.",
+        damaged: "Numbrook nedorazil celý. Stiskni tlačítko níže a načte se znovu.",
     },
     sv: {
         loading: "Numbrook laddas…",
@@ -89,6 +99,7 @@ const PAGE_TEXTS = {
         ended: "Numbrook har avslutats. Vill du öva igen, tryck på knappen nedanför eller ladda om sidan.",
         again: "Starta Numbrook igen",
         stopped: "Numbrook stannade. Ladda om sidan för att starta det igen.",
+        damaged: "Numbrook kom inte fram helt. Tryck på knappen nedanför för att ladda det en gång till.",
     },
     tr: {
         loading: "Numbrook yükleniyor…",
@@ -97,6 +108,7 @@ const PAGE_TEXTS = {
         ended: "Numbrook kapandı. Yeniden çalışmak için aşağıdaki düğmeye bas ya da sayfayı yenile.",
         again: "Numbrook’u yeniden başlat",
         stopped: "Numbrook durdu. Yeniden başlatmak için sayfayı yenile.",
+        damaged: "Numbrook eksik geldi. Yeniden yüklemek için aşağıdaki düğmeye bas.",
     },
     uk: {
         loading: "Numbrook завантажується…",
@@ -105,6 +117,7 @@ const PAGE_TEXTS = {
         ended: "Numbrook завершив роботу. Щоб знову потренуватися, натисни кнопку нижче або перезавантаж сторінку.",
         again: "Запустити Numbrook знову",
         stopped: "Numbrook зупинився. Перезавантаж сторінку, щоб запустити його знову.",
+        damaged: "Numbrook завантажився не повністю. Натисни кнопку нижче, щоб завантажити його ще раз.",
     },
     ru: {
         loading: "Numbrook загружается…",
@@ -113,6 +126,7 @@ const PAGE_TEXTS = {
         ended: "Numbrook завершил работу. Чтобы снова потренироваться, нажми кнопку ниже или перезагрузи страницу.",
         again: "Запустить Numbrook снова",
         stopped: "Numbrook остановился. Перезагрузи страницу, чтобы запустить его снова.",
+        damaged: "Numbrook загрузился не полностью. Нажми кнопку ниже, чтобы загрузить его ещё раз.",
     },
 };
 

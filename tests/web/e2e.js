@@ -330,9 +330,11 @@ async function visitInGerman(browser, url) {
     await window.click(460, 454);
     await expectNotice(window.page, "Numbrook ist beendet. Um wieder zu üben, drück auf den Knopf unten oder lade die Seite neu.",
         "Numbrook neu starten");
-    // The site is kept once the service worker is active: only then may the server go.
-    await waitFor("the site to be kept for offline use (an active service worker)", () => window.page.evaluate(
-        async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated"));
+    // The site is kept once the service worker is active and the page has kept the program: only
+    // then may the server go.
+    await waitFor("the site to be kept for offline use (an active service worker, the program kept)", () => window.page.evaluate(
+        async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated"
+            && performance.getEntriesByName("program kept").length > 0));
     await window.page.close();
 }
 
@@ -361,7 +363,7 @@ async function visitWithStrangeLanguages(browser, url) {
             Object.defineProperty(navigator, "language", { get: () => "de-DE" });
         });
         await page.setRequestInterception(true);
-        page.on("request", (request) => (request.url().endsWith(".wasm")
+        page.on("request", (request) => (/\.wasm(\.gz)?$/.test(request.url())
             ? request.respond({ status: 404, body: "" }) : request.continue()));
         await page.goto(`${url}?lang=${asked}`);
         await expectNotice(page, "Numbrook wurde angehalten. Lade die Seite neu, um es wieder zu starten.",
@@ -370,7 +372,7 @@ async function visitWithStrangeLanguages(browser, url) {
             const reason = document.getElementById("reason");
             return { lang: document.documentElement.lang, reason: reason.offsetParent !== null && reason.textContent };
         });
-        if (seen.lang !== "de" || !/numbrook\.wasm: 404/.test(seen.reason))
+        if (seen.lang !== "de" || !/numbrook\.wasm\.gz: 404/.test(seen.reason))
             fail(`?lang=${asked}: the page's language "${seen.lang}", below the sentence ${JSON.stringify(seen.reason)}`);
         await page.close();
     }

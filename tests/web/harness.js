@@ -22,10 +22,12 @@ const TYPES = {
 };
 
 // Serves a folder under a sub-folder of the address, as a school's server might
-// (http://127.0.0.1:PORT/numbrook/), on this machine only, at a port the system chooses. Resolves
-// to the address and a stop() that also drops the browser's open connections, as a server that is
-// gone would.
-function serve(folder, prefix) {
+// (http://127.0.0.1:PORT/numbrook/), on this machine only, at a port the system chooses, and
+// compresses nothing, as most do not. Resolves to the address, the bytes sent of each file (served)
+// and in all (sent()), and a stop() that also drops the browser's open connections, as a server
+// that is gone would. headersFor(name) may add headers to a file's.
+function serve(folder, prefix, headersFor = () => ({})) {
+    const served = {};
     const server = http.createServer((request, response) => {
         const address = new URL(request.url, "http://127.0.0.1");
         if (!address.pathname.startsWith(prefix)) {
@@ -38,13 +40,17 @@ function serve(folder, prefix) {
                 response.writeHead(404).end();
                 return;
             }
-            response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
+            const name = path.basename(file);
+            served[name] = (served[name] || 0) + data.length;
+            response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream", ...headersFor(name) });
             response.end(data);
         });
     });
     return new Promise((resolve) => {
         server.listen(0, "127.0.0.1", () => resolve({
             url: `http://127.0.0.1:${server.address().port}${prefix}`,
+            served,
+            sent: () => Object.values(served).reduce((sum, bytes) => sum + bytes, 0),
             stop: () => {
                 server.close();
                 server.closeAllConnections();

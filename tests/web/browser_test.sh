@@ -4,13 +4,14 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The web site on the screens of phones, tablets and a Chromebook (phone.js). Screenshots of each
-# screen go to $SHOTS.
-# Usage: phone.sh WEB_BUILD
+# One of the browser tests that need the web build alone (phone.js, load.js), in Debian's headless
+# chromium. Screenshots go to $SHOTS.
+# Usage: browser_test.sh SCRIPT WEB_BUILD
 set -euo pipefail
-WEB_BUILD=$1
+SCRIPT=$1
+WEB_BUILD=$2
 if [ ! -f "$WEB_BUILD/site/numbrook.wasm" ] || [ ! -d "$WEB_BUILD/driver/node_modules/puppeteer-core" ]; then
     echo "No web build in $WEB_BUILD: 'scripts/web' makes it."
     exit 77
 fi
-WAIT_SCALE=${WAIT_SCALE:-1} node "$(dirname "$0")/phone.js" "$WEB_BUILD" "${SHOTS:-$WEB_BUILD/screenshots}"
+WAIT_SCALE=${WAIT_SCALE:-1} node "$(dirname "$0")/$SCRIPT" "$WEB_BUILD" "${SHOTS:-$WEB_BUILD/screenshots}"

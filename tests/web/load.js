@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 The Numbrook developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How the page fetches the program, each visit in a browser profile of its own, the site served
+// from a sub-folder of a plain server on this machine:
+// - a first visit fetches the packed program once and no plain one: the bytes the server sends
+//   are held to the packed program and the rest of the site twice (the page's own fetches and the
+//   service worker's copies), and the program is kept for offline use;
+// - a packed program cut short or with a byte changed (a half-finished upload, a proxy that
+//   mangled it) gives the page's own message in the child's language and a button, no window, and
+//   nothing kept; the button, with the file mended on the server, starts the program;
+// - a server that sends the packed file as "Content-Encoding: gzip", and a browser that cannot
+//   unpack gzip itself, still start the program.
+// Usage: node load.js WEB_BUILD SHOTS
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const { serve, launchChromium, fail, waitFor } = require("./harness");
+
+const [webBuild] = process.argv.slice(2);
+const site = path.join(webBuild, "site");
+const PACKED = "numbrook.wasm.gz";
+const PLAIN = "numbrook.wasm";
+
+// The page's own words, as a French child reads them.
+const FRENCH = {
+    damaged: "Numbrook n’est pas arrivé en entier. Appuie sur le bouton ci-dessous pour le charger encore une fois.",
+    again: "Relancer Numbrook",
+};
+
+function siteBytes(except) {
+    return fs.readdirSync(site).filter((name) => !except.includes(name))
+        .reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
+}
+
+function marked(page, name) {
+    return page.evaluate((wanted) => performance.getEntriesByName(wanted).length > 0, name);
+}
+
+function keptFiles(page) {
+    return page.evaluate(async () => (await Promise.all((await caches.keys()).map(async (name) =>
+        (await (await caches.open(name)).keys()).map((request) => request.url.split("/").pop())))).flat());
+}
+
+// What the page shows: its notice, the button, and whether the window's canvas is shown.
+function shown(page) {
+    return page.evaluate(() => {
+        const visible = (id) => document.getElementById(id).offsetParent !== null;
+        return { message: visible("message") ? document.getElementById("message").textContent : null,
+            button: visible("again") ? document.getElementById("again").textContent : null,
+            window: visible("screen") };
+    });
+}
+
+async function started(page, what) {
+    await waitFor(`the program to start (${what})`, () => marked(page, "program started"));
+}
+
+async function withProfile(visit) {
+    const browser = await launchChromium(webBuild);
+    try {
+        await visit(browser);
+    } finally {
+        await browser.close();
+    }
+}
+
+async function withServer(headersFor, visit) {
+    const server = await serve(site, "/numbrook/", headersFor);
+    try {
+        await visit(server);
+    } finally {
+        server.stop();
+    }
+}
+
+async function firstVisit() {
+    await withServer(undefined, (server) => withProfile(async (browser) => {
+        const page = await browser.newPage();
+        await page.goto(server.url);
+        await started(page, "a first visit");
+        await waitFor("the program kept for offline use", () => marked(page, "program kept"));
+        await waitFor("the service worker to keep the site", () => page.evaluate(
+            async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated"));
+        const { served } = server;
+        if (served[PLAIN] !== undefined || served[PACKED] !== fs.statSync(path.join(site, PACKED)).size)
+            fail(`the program sent: ${served[PACKED]} bytes packed, ${served[PLAIN]} plain; only the packed file, once, is wanted`);
+        const sent = server.sent();
+        const limit = served[PACKED] + 2 * siteBytes([PACKED, PLAIN]);
+        if (sent > limit)
+            fail(`a first visit sent ${sent} bytes, more than the packed program and the rest of the site twice (${limit})`);
+        const kept = await keptFiles(page);
+        if (!kept.includes(PACKED) || kept.includes(PLAIN))
+            fail(`kept for offline use: ${kept.join(" ")}`);
+        console.log(`PASS: a first visit sent ${sent} bytes, the program packed and once (${served[PACKED]}); it is kept`);
+    }));
+}
+
+const DAMAGES = {
+    "cut short at half": (bytes) => bytes.subarray(0, bytes.length >> 1),
+    "a byte changed in the middle": (bytes) => {
+        const changed = Buffer.from(bytes);
+        changed[changed.length >> 1] ^= 0x20;
+        return changed;
+    },
+    "its end cut off": (bytes) => bytes.subarray(0, bytes.length - 4),
+};
+
+async function damagedVisit(damage) {
+    const packed = fs.readFileSync(path.join(site, PACKED));
+    await withServer(undefined, (server) => withProfile(async (browser) => {
+        const page = await browser.newPage();
+        // Every fetch of the program meets the damage, also once a service worker is installed.
+        await page.setBypassServiceWorker(true);
+        await page.setRequestInterception(true);
+        let mended = false;
+        let fetched = 0;
+        page.on("request", (request) => {
+            if (!request.url().endsWith(PACKED))
+                return request.continue();
+            fetched += 1;
+            return mended ? request.continue() : request.respond({ status: 200, body: DAMAGES[damage](packed) });
+        });
+        await page.goto(server.url + "?lang=fr");
+        await waitFor(`the page to say the program did not arrive whole (${damage})`, async () => {
+            const seen = await shown(page);
+            return seen.message === FRENCH.damaged && seen.button === FRENCH.again;
+        }).catch(async (error) => fail(`${error.message}; it shows ${JSON.stringify(await shown(page))}`));
+        if ((await shown(page)).window || await marked(page, "program started"))
+            fail(`${damage}: the program started half`);
+        if ((await keptFiles(page)).includes(PACKED))
+            fail(`${damage}: the broken program was kept`);
+        mended = true;
+        await page.click("#again");
+        await started(page, `after "${FRENCH.again}" with the file mended`);
+        if (fetched !== 2)
+            fail(`${damage}: the program was fetched ${fetched} times, not twice`);
+        console.log(`PASS: the packed program ${damage}: the page says so in French; the button starts it once mended`);
+    }));
+}
+
+async function serverUnpacks() {
+    const unpacking = (name) => (name === PACKED ? { "Content-Encoding": "gzip" } : {});
+    await withServer(unpacking, (server) => withProfile(async (browser) => {
+        const page = await browser.newPage();
+        await page.goto(server.url);
+        await started(page, "the server sending the packed file as Content-Encoding: gzip");
+        console.log("PASS: a server that sends the packed file as Content-Encoding: gzip");
+    }));
+}
+
+async function browserCannotUnpack() {
+    await withServer(undefined, (server) => withProfile(async (browser) => {
+        const page = await browser.newPage();
+        await page.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
+        await page.goto(server.url);
+        await started(page, "a browser without DecompressionStream");
+        if (server.served[PACKED] !== undefined || server.served[PLAIN] === undefined)
+            fail(`without DecompressionStream: ${JSON.stringify(server.served)}`);
+        console.log("PASS: a browser that cannot unpack gets the plain program");
+    }));
+}
+
+async function main() {
+    await firstVisit();
+    for (const damage of Object.keys(DAMAGES))
+        await damagedVisit(damage);
+    await serverUnpacks();
+    await browserCannotUnpack();
+}
+
+main().catch((error) => {
+    console.error("FAIL:", error.message);
+    process.exitCode = 1;
+});
