@@ -8,7 +8,7 @@
 # changed site replaces a kept one.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-file(COPY ${PROGRAM}/${NAME}.js ${PROGRAM}/${NAME}.wasm ${PROGRAM}/${NAME}.wasm.gz
+file(COPY ${PROGRAM}/${NAME}.js ${PROGRAM}/${NAME}.js.gz ${PROGRAM}/${NAME}.wasm ${PROGRAM}/${NAME}.wasm.gz
      ${PAGE}/index.html ${PAGE}/page.css ${PAGE}/page-texts.js ${MADE}/manifest.webmanifest ${MADE}/icon-192.png ${MADE}/icon-512.png DESTINATION ${SITE})
 file(COPY_FILE ${ICON} ${SITE}/icon.svg)
 
@@ -29,9 +29,9 @@ string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
 configure_file(${PAGE}/page.js.in ${SITE}/page.js @ONLY)
 
 # The service worker keeps the site on its first visit; the program the page keeps itself, once
-# it has compiled, in whichever form the browser took.
+# it has compiled and run, in whichever form the browser took: the browser fetches it only once.
 file(GLOB site_files RELATIVE ${SITE} ${SITE}/*)
-list(FILTER site_files EXCLUDE REGEX "\\.wasm(\\.gz)?$")
+list(FILTER site_files EXCLUDE REGEX "^${NAME}\\.(js|wasm)(\\.gz)?$")
 list(SORT site_files)
 list(TRANSFORM site_files REPLACE "(.+)" "\"\\1\"")
 list(JOIN site_files ", " SITE_FILES)

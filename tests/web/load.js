@@ -7,7 +7,7 @@
 // - a first visit fetches the packed program once and no plain one: the bytes the server sends
 //   are held to the packed program and the rest of the site twice (the page's own fetches and the
 //   service worker's copies), and the program is kept for offline use;
-// - a packed program cut short or with a byte changed (a half-finished upload, a proxy that
+// - a packed program (its WebAssembly or its loader) cut short or with a byte changed (a half-finished upload, a proxy that
 //   mangled it) gives the page's own message in the child's language and a button, no window, and
 //   nothing kept; the button, with the file mended on the server, starts the program;
 // - a server that sends the packed file as "Content-Encoding: gzip", and a browser that cannot
@@ -21,8 +21,9 @@ const { serve, launchChromium, fail, waitFor } = require("./harness");
 
 const [webBuild] = process.argv.slice(2);
 const site = path.join(webBuild, "site");
-const PACKED = "numbrook.wasm.gz";
-const PLAIN = "numbrook.wasm";
+// The program's two parts, its loader and its WebAssembly, as the build packed them and plain.
+const PARTS = ["numbrook.js", "numbrook.wasm"];
+const PACKED = PARTS.map((part) => part + ".gz");
 
 // The page's own words, as a French child reads them.
 const FRENCH = {
@@ -85,31 +86,34 @@ async function firstVisit() {
         await waitFor("the service worker to keep the site", () => page.evaluate(
             async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated"));
         const { served } = server;
-        if (served[PLAIN] !== undefined || served[PACKED] !== fs.statSync(path.join(site, PACKED)).size)
-            fail(`the program sent: ${served[PACKED]} bytes packed, ${served[PLAIN]} plain; only the packed file, once, is wanted`);
+        PARTS.forEach((part, i) => {
+            if (served[part] !== undefined || served[PACKED[i]] !== fs.statSync(path.join(site, PACKED[i])).size)
+                fail(`${part} sent: ${served[PACKED[i]]} bytes packed, ${served[part]} plain; only the packed file, once, is wanted`);
+        });
         const sent = server.sent();
-        const limit = served[PACKED] + 2 * siteBytes([PACKED, PLAIN]);
+        const program = PACKED.reduce((sum, file) => sum + served[file], 0);
+        const limit = program + 2 * siteBytes(PARTS.concat(PACKED));
         if (sent > limit)
             fail(`a first visit sent ${sent} bytes, more than the packed program and the rest of the site twice (${limit})`);
         const kept = await keptFiles(page);
-        if (!kept.includes(PACKED) || kept.includes(PLAIN))
+        if (!PACKED.every((file) => kept.includes(file)) || PARTS.some((part) => kept.includes(part)))
             fail(`kept for offline use: ${kept.join(" ")}`);
-        console.log(`PASS: a first visit sent ${sent} bytes, the program packed and once (${served[PACKED]}); it is kept`);
+        console.log(`PASS: a first visit sent ${sent} bytes, the program packed and once (${program}); it is kept`);
     }));
 }
 
 const DAMAGES = {
     "cut short at half": (bytes) => bytes.subarray(0, bytes.length >> 1),
-    "a byte changed in the middle": (bytes) => {
+    "with a byte changed in the middle": (bytes) => {
         const changed = Buffer.from(bytes);
         changed[changed.length >> 1] ^= 0x20;
         return changed;
     },
-    "its end cut off": (bytes) => bytes.subarray(0, bytes.length - 4),
+    "with its last 4 bytes cut off": (bytes) => bytes.subarray(0, bytes.length - 4),
 };
 
-async function damagedVisit(damage) {
-    const packed = fs.readFileSync(path.join(site, PACKED));
+async function damagedVisit(file, damage) {
+    const packed = fs.readFileSync(path.join(site, file));
     await withServer(undefined, (server) => withProfile(async (browser) => {
         const page = await browser.newPage();
         // Every fetch of the program meets the damage, also once a service worker is installed.
@@ -118,31 +122,32 @@ async function damagedVisit(damage) {
         let mended = false;
         let fetched = 0;
         page.on("request", (request) => {
-            if (!request.url().endsWith(PACKED))
+            if (!request.url().endsWith(file))
                 return request.continue();
             fetched += 1;
             return mended ? request.continue() : request.respond({ status: 200, body: DAMAGES[damage](packed) });
         });
         await page.goto(server.url + "?lang=fr");
-        await waitFor(`the page to say the program did not arrive whole (${damage})`, async () => {
+        await waitFor(`the page to say the program did not arrive whole (${file} ${damage})`, async () => {
             const seen = await shown(page);
             return seen.message === FRENCH.damaged && seen.button === FRENCH.again;
         }).catch(async (error) => fail(`${error.message}; it shows ${JSON.stringify(await shown(page))}`));
         if ((await shown(page)).window || await marked(page, "program started"))
-            fail(`${damage}: the program started half`);
-        if ((await keptFiles(page)).includes(PACKED))
-            fail(`${damage}: the broken program was kept`);
+            fail(`${file} ${damage}: the program started half`);
+        const kept = (await keptFiles(page)).filter((name) => PARTS.concat(PACKED).includes(name));
+        if (kept.length > 0)
+            fail(`${file} ${damage}: kept from the broken program: ${kept.join(" ")}`);
         mended = true;
         await page.click("#again");
         await started(page, `after "${FRENCH.again}" with the file mended`);
         if (fetched !== 2)
-            fail(`${damage}: the program was fetched ${fetched} times, not twice`);
-        console.log(`PASS: the packed program ${damage}: the page says so in French; the button starts it once mended`);
+            fail(`${file} ${damage}: fetched ${fetched} times, not twice`);
+        console.log(`PASS: ${file} ${damage}: the page says so in French; the button starts the program once mended`);
     }));
 }
 
 async function serverUnpacks() {
-    const unpacking = (name) => (name === PACKED ? { "Content-Encoding": "gzip" } : {});
+    const unpacking = (name) => (PACKED.includes(name) ? { "Content-Encoding": "gzip" } : {});
     await withServer(unpacking, (server) => withProfile(async (browser) => {
         const page = await browser.newPage();
         await page.goto(server.url);
@@ -157,7 +162,7 @@ async function browserCannotUnpack() {
         await page.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
         await page.goto(server.url);
         await started(page, "a browser without DecompressionStream");
-        if (server.served[PACKED] !== undefined || server.served[PLAIN] === undefined)
+        if (PACKED.some((file) => server.served[file] !== undefined) || PARTS.some((part) => server.served[part] === undefined))
             fail(`without DecompressionStream: ${JSON.stringify(server.served)}`);
         console.log("PASS: a browser that cannot unpack gets the plain program");
     }));
@@ -166,7 +171,8 @@ async function browserCannotUnpack() {
 async function main() {
     await firstVisit();
     for (const damage of Object.keys(DAMAGES))
-        await damagedVisit(damage);
+        await damagedVisit("numbrook.wasm.gz", damage);
+    await damagedVisit("numbrook.js.gz", "cut short at half");
     await serverUnpacks();
     await browserCannotUnpack();
 }
