@@ -21,10 +21,11 @@ RegionalFormats formatsOfTheRun()
 {
     const QString region = qEnvironmentVariable("LC_ALL").section(u'.', 0, 0);
 #ifdef Q_OS_WIN
-    // Windows' own formats, with four-digit years; it has no locale without regional settings,
-    // and English (Sweden) stands in for it.
+    // Windows' own formats as Wine has them, with four-digit years; it has no locale without
+    // regional settings, and English (Sweden) stands in for it. Wine writes a German date without
+    // leading zeros, which shows only on a day or in a month below 10.
     if (region == QLatin1String("de_DE"))
-        return {"HH:mm:ss", "dd.MM.yyyy"};
+        return {"HH:mm:ss", "d.M.yyyy"};
     if (region == QLatin1String("en_US"))
         return {"h:mm:ss AP", "M/d/yyyy"};
     if (region == QLatin1String("en_SE"))
