@@ -70,6 +70,10 @@ const UPRIGHT = {
     log: { x: 548, y: 146 },
 };
 const KEY = { one: 0, five: 4, seven: 6, enter: 11 };
+// "Enter Value!" opens in the middle of the window, wherever the window is: its blue title bar
+// (with white letters) above the middle, its "OK" just below it.
+const boxTitle = (layout) => [-40, -30, -20, -10, 0, 10, 20, 30, 40].map((dx) => ({ x: layout.width / 2 + dx, y: layout.height / 2 - 58 }));
+const boxOk = (layout) => ({ x: layout.width / 2 - 2, y: layout.height / 2 + 9, width: 20, height: 10 });
 const START = 0;
 
 function emulation(screen) {
@@ -137,6 +141,14 @@ async function coloursAt(page, points) {
     return found.map(([r, g, b]) => ({ r, g, b }));
 }
 
+function isTitleBar({ r, g, b }) {
+    return b > 150 && b - r > 60;
+}
+
+async function boxShown(phone) {
+    return (await coloursAt(phone.page, boxTitle(phone.layout).map((point) => phone.at(point)))).filter(isTitleBar).length >= 3;
+}
+
 // A key's or button's face is light grey to white; the window's green is not.
 function isFace({ r, g, b }) {
     return Math.min(r, g, b) > 180 && Math.max(r, g, b) - Math.min(r, g, b) < 40;
@@ -201,7 +213,8 @@ async function turn(phone) {
 const QUESTIONS = 20;
 
 // A whole test by taps: the first answer after a cancelled touch, the others "1"; phones are
-// turned after the 5th answer and back after the 10th. Resolves to the copied log.
+// turned after the 5th answer and back after the 10th, each time with "Enter Value!" open.
+// Resolves to the copied log.
 async function playTest(phone) {
     const keys = () => phone.layout.keys;
     await phone.tap(phone.layout.buttons[START]);
@@ -217,8 +230,15 @@ async function playTest(phone) {
     const turns = Math.min(phone.screen.width, phone.screen.height) < 480;
     for (let question = 2; question <= QUESTIONS; question++) {
         if (turns && (question === 6 || question === 11)) {
-            // Turning waits for the window to be arranged anew: what was tapped before is done.
+            // "Enter" with nothing typed, and the phone turned with "Enter Value!" open: the box
+            // follows the window, and a tap on its "OK" answers it. Turning waits for the window to
+            // be arranged anew: what was tapped before is done.
+            await phone.tap(keys()[KEY.enter]);
+            await waitFor(`${phone.screen.name}: "Enter Value!" over the window`, () => boxShown(phone));
             await turn(phone);
+            await waitFor(`${phone.screen.name}: "Enter Value!" over the turned window`, () => boxShown(phone));
+            await phone.tap(boxOk(phone.layout));
+            await waitFor(`${phone.screen.name}: "Enter Value!" answered`, async () => !await boxShown(phone));
             await expectNoTextInput(phone, "after a turn");
         }
         await phone.tap(keys()[KEY.one]);

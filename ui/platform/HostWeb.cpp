@@ -4,8 +4,8 @@
 
 #include "Host.h"
 
+#include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -72,6 +72,46 @@ Fitting& fitting()
     return shown;
 }
 
+// Qt keeps a window's place in the screen's own pixels: after the screen's scale changes, a window
+// must be given its place again in the program's, or it comes out of the wrong size and place.
+void placeAgain(QWidget* widget, const QRect& place)
+{
+    widget->setGeometry(place);
+    if (QWindow* window = widget->windowHandle()) {
+        window->setGeometry(place);
+        QEvent change(QEvent::ScreenChangeInternal);
+        QCoreApplication::sendEvent(window, &change);
+    }
+}
+
+// A box open over the window stays in the middle of it when the page changes: Qt would leave it
+// where it was, which after a turn of the phone can be off the window and the screen. Qt moves the
+// window again itself once it has measured the canvas anew, so the box follows every move. Menus
+// open at the finger, and are left there.
+void keepBoxesOver(const QWidget* window)
+{
+    for (QWidget* box : QApplication::topLevelWidgets()) {
+        if (box->windowType() != Qt::Dialog || !box->isVisible())
+            continue;
+        QRect place(QPoint(), box->size());
+        place.moveCenter(window->geometry().center());
+        placeAgain(box, place);
+    }
+}
+
+class BoxKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            keepBoxesOver(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 // The page scales the canvas; Qt draws the window into it at the same scale, through its screen's
 // scale factor, so that the window keeps its own size in its own pixels and is drawn sharp at the
 // screen's resolution, and a touch lands where the finger is.
@@ -89,13 +129,8 @@ void fit()
     // Qt's screen is the canvas, which it measures again only at the browser's next resize.
     emscripten::val::module_property("qtResizeAllScreens")(emscripten::val::null());
     // A window as large as the screen was, Qt makes as large as the screen is: set it back.
-    const QRect place(screen->geometry().topLeft(), size);
-    shown.window->setGeometry(place);
-    if (QWindow* window = shown.window->windowHandle()) {
-        window->setGeometry(place);
-        QEvent change(QEvent::ScreenChangeInternal);
-        QCoreApplication::sendEvent(window, &change);
-    }
+    placeAgain(shown.window, QRect(screen->geometry().topLeft(), size));
+    keepBoxesOver(shown.window);
 }
 
 EM_BOOL roomChanged(int, const EmscriptenUiEvent*, void*)
@@ -109,6 +144,7 @@ EM_BOOL roomChanged(int, const EmscriptenUiEvent*, void*)
 void fitWindow(QWidget* window, std::function<QSize(QSizeF)> arrange)
 {
     fitting() = {window, std::move(arrange)};
+    window->installEventFilter(new BoxKeeper(window));
     fit();
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, roomChanged);
 }
