@@ -212,7 +212,57 @@ async function turn(phone) {
 
 const QUESTIONS = 20;
 
-// A whole test by taps: the first answer after a cancelled touch, the others "1"; phones are
+// The part of the Learn page above the keypad, where the clocks tick every second.
+const statusPart = (layout) => ({ x: 0, y: layout.tabs + 10, width: layout.keys[0].x > 100 ? layout.keys[0].x - 10 : layout.width,
+    height: (layout.keys[0].x > 100 ? layout.buttons[0].y : layout.keys[0].y) - layout.tabs - 20 });
+
+// Waits for seconds of the clock: the clocks' part of the page changes each second.
+async function clockTicks(phone, seconds) {
+    const part = statusPart(phone.layout);
+    const origin = phone.at(part);
+    const clip = { x: origin.x, y: origin.y, width: part.width * phone.scale, height: part.height * phone.scale };
+    for (let tick = 0; tick < seconds; tick++) {
+        const before = await phone.page.screenshot({ encoding: "base64", clip });
+        await waitFor(`${phone.screen.name}: the clock to tick`,
+            async () => (await phone.page.screenshot({ encoding: "base64", clip })) !== before);
+    }
+}
+
+// A child's other touches, which type one key or none: a finger held on "1" over two ticks of the
+// clock types "1"; a swipe from "7" across "8" to "9" types nothing; a finger on "Enter" with a
+// second one on "9" before the first is lifted answers, and types no 9.
+async function answerOneByGestures(phone) {
+    const keys = phone.layout.keys;
+    await phone.touch("touchStart", [{ ...phone.centre(keys[KEY.one]), id: 200 }]);
+    await clockTicks(phone, 2);
+    await phone.touch("touchEnd", []);
+    const [seven, eight, nine] = [KEY.seven, KEY.seven + 1, KEY.seven + 2].map((key) => phone.centre(keys[key]));
+    await phone.touch("touchStart", [{ ...seven, id: 201 }]);
+    for (const along of [eight, nine])
+        await phone.touch("touchMove", [{ ...along, id: 201 }]);
+    await phone.touch("touchEnd", []);
+    const enter = phone.centre(keys[KEY.enter]);
+    await phone.touch("touchStart", [{ ...enter, id: 202 }]);
+    await phone.touch("touchStart", [{ ...enter, id: 202 }, { ...nine, id: 203 }]);
+    await phone.touch("touchEnd", [{ ...enter, id: 202 }]);
+    await phone.touch("touchEnd", []);
+}
+
+// The page behind another tab for a while, as when a child switches to another app, and back.
+async function throughTheBackground(phone) {
+    const other = await phone.page.browser().newPage();
+    await other.bringToFront();
+    await waitFor(`${phone.screen.name}: the page in the background`, () => phone.page.evaluate(() => document.hidden));
+    await clockTicks(phone, 1);
+    if (!await phone.page.evaluate(() => document.hidden))
+        fail(`${phone.screen.name}: the page came to the front by itself`);
+    await phone.page.bringToFront();
+    await other.close();
+    await waitFor(`${phone.screen.name}: the page in front again`, () => phone.page.evaluate(() => !document.hidden));
+}
+
+// A whole test by taps: the first answer after a cancelled touch, the second by a long press, a
+// swipe and two fingers, the others "1", with the page in the background before the 15th; phones are
 // turned after the 5th answer and back after the 10th, each time with "Enter Value!" open.
 // Resolves to the copied log.
 async function playTest(phone) {
@@ -240,6 +290,12 @@ async function playTest(phone) {
             await phone.tap(boxOk(phone.layout));
             await waitFor(`${phone.screen.name}: "Enter Value!" answered`, async () => !await boxShown(phone));
             await expectNoTextInput(phone, "after a turn");
+        }
+        if (question === 15)
+            await throughTheBackground(phone);
+        if (question === 2) {
+            await answerOneByGestures(phone);
+            continue;
         }
         await phone.tap(keys()[KEY.one]);
         await phone.tap(keys()[KEY.enter]);
@@ -300,6 +356,9 @@ async function visit(browser, url, screen) {
     page.on("pageerror", (error) => console.log("page error:", error.message));
     await page.goto(url + "?lang=en");
     const phone = new Phone(page, screen);
+    // A tap while the program loads, where its window will be, presses nothing.
+    await phone.touch("touchStart", [{ x: screen.width / 2, y: screen.height / 2, id: 150 }]);
+    await phone.touch("touchEnd", []);
     await phone.settle();
     await waitFor(`${screen.name}: the window's first paint`, async () => {
         const [tab] = await coloursAt(page, [phone.at({ x: 8, y: 6 })]);
