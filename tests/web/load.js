@@ -10,8 +10,8 @@
 // - a packed program (its WebAssembly or its loader) cut short or with a byte changed (a half-finished upload, a proxy that
 //   mangled it) gives the page's own message in the child's language and a button, no window, and
 //   nothing kept; the button, with the file mended on the server, starts the program;
-// - a server that sends the packed file as "Content-Encoding: gzip", and a browser that cannot
-//   unpack gzip itself, still start the program.
+// - a server that sends the packed file as "Content-Encoding: gzip", a browser that cannot
+//   unpack gzip itself, and one that refuses the page its storage still start the program.
 // Usage: node load.js WEB_BUILD SHOTS
 "use strict";
 
@@ -168,6 +168,19 @@ async function browserCannotUnpack() {
     }));
 }
 
+// With all cookies blocked, the browser refuses the page its storage: reading it throws.
+async function browserKeepsNothing() {
+    await withServer(undefined, (server) => withProfile(async (browser) => {
+        const page = await browser.newPage();
+        await page.evaluateOnNewDocument(() => Object.defineProperty(window, "sessionStorage", {
+            get() { throw new DOMException("Access is denied for this document.", "SecurityError"); },
+        }));
+        await page.goto(server.url);
+        await started(page, "a browser that keeps nothing for pages");
+        console.log("PASS: a browser that refuses the page its storage (all cookies blocked)");
+    }));
+}
+
 async function main() {
     await firstVisit();
     for (const damage of Object.keys(DAMAGES))
@@ -175,6 +188,7 @@ async function main() {
     await damagedVisit("numbrook.js.gz", "cut short at half");
     await serverUnpacks();
     await browserCannotUnpack();
+    await browserKeepsNothing();
 }
 
 main().catch((error) => {
