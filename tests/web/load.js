@@ -138,7 +138,7 @@ async function damagedVisit(file, damage) {
         if (kept.length > 0)
             fail(`${file} ${damage}: kept from the broken program: ${kept.join(" ")}`);
         mended = true;
-        await page.click("#again");
+        await Promise.all([page.waitForNavigation(), page.click("#again")]);
         await started(page, `after "${FRENCH.again}" with the file mended`);
         if (fetched !== 2)
             fail(`${file} ${damage}: fetched ${fetched} times, not twice`);
