@@ -11,12 +11,30 @@ WEB_PACKAGES=(emscripten ninja-build dpkg-dev zopfli)
 WEB_TEST_PACKAGES=(chromium nodejs)
 QT_WEB_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
-# Only what the window uses: Core, Gui, Widgets, Test and the web platform.
+# Only what the window uses: Core, Gui, Widgets, Test and the web platform, built for size, without
+# the widgets, dialogs, formats and services the window never shows or uses. Qt 6.4 does not build
+# without CBOR streams (its plugin loader reads CBOR), the main window, its tool bar and menu bar
+# (in its compatibility code), drag and drop and XPM (its event dispatch), graphics view, or the
+# file-system model (OpenGL widgets): those stay.
 QT_WEB_CONFIGURE_OPTIONS=(-xplatform wasm-emscripten -qt-host-path /usr
-    -release -static -nomake examples -nomake tests -no-dbus -no-icu
+    -release -static -optimize-size -nomake examples -nomake tests -no-dbus -no-icu
     -no-feature-vulkan -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     -no-feature-system-doubleconversion -no-feature-sql -no-feature-network -no-feature-xml
-    -no-feature-printsupport -no-feature-concurrent -no-feature-thread)
+    -no-feature-printsupport -no-feature-concurrent -no-feature-thread
+    -no-feature-filedialog -no-feature-fscompleter -no-feature-dockwidget -no-feature-mdiarea
+    -no-feature-toolbox -no-feature-statusbar -no-feature-calendarwidget -no-feature-datetimeedit
+    -no-feature-colordialog -no-feature-fontdialog -no-feature-fontcombobox -no-feature-progressdialog
+    -no-feature-inputdialog -no-feature-errormessage -no-feature-wizard -no-feature-splashscreen
+    -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit -no-feature-undoview
+    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-columnview
+    -no-feature-datawidgetmapper -no-feature-textbrowser -no-feature-syntaxhighlighter
+    -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-scroller -no-feature-pdf -no-feature-movie -no-feature-imageformat_bmp
+    -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-gif -no-feature-ico
+    -no-feature-jpeg -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-commandlineparser
+    -no-feature-systemtrayicon -no-feature-sessionmanager -no-feature-sizegrip -no-feature-splitter
+    -no-feature-treewidget -no-feature-listwidget -no-feature-tablewidget -no-feature-commandlinkbutton
+    -no-feature-mimetype-database -no-feature-style-windows)
 
 # emscripten's tools are written in JavaScript and need Debian's node modules (acorn), which the
 # node of some machines does not look for.
