@@ -30,8 +30,9 @@ configure_file(${PAGE}/page.js.in ${SITE}/page.js @ONLY)
 
 # The service worker keeps the site on its first visit; the program the page keeps itself, once
 # it has compiled and run, in whichever form the browser took: the browser fetches it only once.
+# The home-screen icons are the browser's to fetch, when the site is added to the home screen.
 file(GLOB site_files RELATIVE ${SITE} ${SITE}/*)
-list(FILTER site_files EXCLUDE REGEX "^${NAME}\\.(js|wasm)(\\.gz)?$")
+list(FILTER site_files EXCLUDE REGEX "^${NAME}\\.(js|wasm)(\\.gz)?$|^icon-[0-9]+\\.png$")
 list(SORT site_files)
 list(TRANSFORM site_files REPLACE "(.+)" "\"\\1\"")
 list(JOIN site_files ", " SITE_FILES)
